@@ -1,0 +1,35 @@
+# nivra_library(<name> SOURCES ... [DEPENDS nivra_x ...] [QT Widgets Network ...])
+# A static library nivra_<name> for one subsystem; headers are included as "<name>/file.h".
+function(nivra_library name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;DEPENDS;QT" ${ARGN})
+  add_library(nivra_${name} STATIC ${ARG_SOURCES})
+  target_include_directories(nivra_${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
+  target_compile_options(nivra_${name} PRIVATE -Wall -Wextra)
+  foreach(q IN LISTS ARG_QT)
+    target_link_libraries(nivra_${name} PUBLIC Qt6::${q})
+  endforeach()
+  if(ARG_DEPENDS)
+    target_link_libraries(nivra_${name} PUBLIC ${ARG_DEPENDS})
+  endif()
+endfunction()
+
+# nivra_test(<name> SOURCES ... LIBS ... [TIMEOUT s])
+# A QtTest executable registered with CTest; runs headless with its own
+# runtime and config folders so no test touches the user's settings.
+function(nivra_test name)
+  cmake_parse_arguments(ARG "" "TIMEOUT" "SOURCES;LIBS" ${ARGN})
+  add_executable(${name} ${ARG_SOURCES})
+  target_link_libraries(${name} PRIVATE Qt6::Test ${ARG_LIBS})
+  target_compile_options(${name} PRIVATE -Wall -Wextra)
+  set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
+  add_test(NAME ${name} COMMAND ${name})
+  if(NOT ARG_TIMEOUT)
+    set(ARG_TIMEOUT 120)
+  endif()
+  set(scratch ${CMAKE_BINARY_DIR}/test-scratch/${name})
+  set_tests_properties(${name} PROPERTIES
+    TIMEOUT ${ARG_TIMEOUT}
+    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;XDG_RUNTIME_DIR=${scratch}/runtime;XDG_CONFIG_HOME=${scratch}/config;NIVRA_TEST_SCRATCH=${scratch};NIVRA_PROGRAM_DIR=${NIVRA_PROGRAM_DIR}")
+  file(MAKE_DIRECTORY ${scratch}/runtime ${scratch}/config)
+  file(CHMOD ${scratch}/runtime DIRECTORY_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE)
+endfunction()
