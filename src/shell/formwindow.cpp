@@ -1,0 +1,153 @@
+#include "shell/formwindow.h"
+
+#include "shell/twips.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+#include <QWindow>
+
+#include <stdexcept>
+
+namespace nivra {
+
+FormWindow::FormWindow(QWidget *parent)
+    : QMainWindow(parent)
+{
+    const QRect frame = frameGeometry();
+    m_left = pixelsToTwipsX(frame.x());
+    m_top = pixelsToTwipsY(frame.y());
+    m_width = pixelsToTwipsX(frame.width());
+    m_height = pixelsToTwipsY(frame.height());
+}
+
+QMargins FormWindow::frameMargins() const
+{
+    if (const QWindow *w = windowHandle())
+        return w->frameMargins();
+    return {};
+}
+
+// The stored twips value wins while it still names the pixel the window is at.
+double FormWindow::Left() const
+{
+    const int px = frameGeometry().x();
+    return twipsToPixelsX(m_left) == px ? m_left : pixelsToTwipsX(px);
+}
+
+double FormWindow::Top() const
+{
+    const int px = frameGeometry().y();
+    return twipsToPixelsY(m_top) == px ? m_top : pixelsToTwipsY(px);
+}
+
+double FormWindow::Width() const
+{
+    const int px = frameGeometry().width();
+    return twipsToPixelsX(m_width) == px ? m_width : pixelsToTwipsX(px);
+}
+
+double FormWindow::Height() const
+{
+    const int px = frameGeometry().height();
+    return twipsToPixelsY(m_height) == px ? m_height : pixelsToTwipsY(px);
+}
+
+void FormWindow::SetLeft(double twips)
+{
+    m_left = twips;
+    move(twipsToPixelsX(twips), frameGeometry().y());
+}
+
+void FormWindow::SetTop(double twips)
+{
+    m_top = twips;
+    move(frameGeometry().x(), twipsToPixelsY(twips));
+}
+
+void FormWindow::SetWidth(double twips)
+{
+    m_width = twips;
+    applySize();
+}
+
+void FormWindow::SetHeight(double twips)
+{
+    m_height = twips;
+    applySize();
+}
+
+void FormWindow::Move(double left, double top, double width, double height)
+{
+    m_left = left;
+    m_top = top;
+    m_width = width;
+    m_height = height;
+    move(twipsToPixelsX(left), twipsToPixelsY(top));
+    applySize();
+}
+
+void FormWindow::applySize()
+{
+    const QMargins m = frameMargins();
+    const QSize outer = twipsToPixels(m_width, m_height);
+    const QSize client(qMax(1, outer.width() - m.left() - m.right()),
+                       qMax(1, outer.height() - m.top() - m.bottom()));
+    setFixedSize(client);
+}
+
+void FormWindow::showEvent(QShowEvent *event)
+{
+    // The frame is known only once the window system has made the window;
+    // the outer size the program asked for is kept by fitting the client.
+    QMainWindow::showEvent(event);
+    if (!(windowState() & (Qt::WindowMinimized | Qt::WindowMaximized)))
+        applySize();
+}
+
+int FormWindow::WindowState() const
+{
+    const Qt::WindowStates s = windowState();
+    if (s & Qt::WindowMinimized)
+        return Minimized;
+    if (s & Qt::WindowMaximized)
+        return Maximized;
+    return Normal;
+}
+
+void FormWindow::SetWindowState(int state)
+{
+    Qt::WindowStates s = windowState() & ~(Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen);
+    switch (state) {
+    case Normal: break;
+    case Minimized: s |= Qt::WindowMinimized; break;
+    case Maximized: s |= Qt::WindowMaximized; break;
+    default: throw std::invalid_argument("window state out of range");
+    }
+    setWindowState(s);
+}
+
+void FormWindow::ensureOnScreen()
+{
+    const QRect frame = frameGeometry();
+    // The strip the user grabs to move the window; a window is reachable
+    // while some of it shows on a screen.
+    const QRect titleStrip(frame.x(), frame.y(), frame.width(), qMin(frame.height(), 24));
+    const auto screens = QGuiApplication::screens();
+    for (const QScreen *s : screens) {
+        const QRect overlap = s->availableGeometry().intersected(titleStrip);
+        if (overlap.width() >= qMin(40, frame.width()) && overlap.height() > 0)
+            return;
+    }
+    const QScreen *primary = QGuiApplication::primaryScreen();
+    if (!primary)
+        return;
+    const QRect avail = primary->availableGeometry();
+    const int x = qBound(avail.left(), frame.x(), qMax(avail.left(), avail.right() + 1 - frame.width()));
+    const int y = qBound(avail.top(), frame.y(), qMax(avail.top(), avail.bottom() + 1 - frame.height()));
+    if (x != frame.x())
+        SetLeft(pixelsToTwipsX(x));
+    if (y != frame.y())
+        SetTop(pixelsToTwipsY(y));
+}
+
+} // namespace nivra

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <QLocalServer>
+#include <QLockFile>
+#include <QObject>
+#include <QString>
+
+#include <memory>
+
+namespace nivra {
+
+// One running copy of the program per user. The first copy holds a lock file
+// and answers on a local socket, both in a folder only this user can enter;
+// a later copy finds the lock held, asks the first to bring its window to
+// the front and ends. A lock or socket left by a crashed copy is taken over.
+class SingleInstance : public QObject
+{
+    Q_OBJECT
+
+public:
+    // appKey names the lock and the socket; tests pass their own.
+    explicit SingleInstance(const QString &appKey, QObject *parent = nullptr);
+    ~SingleInstance() override;
+
+    // True when another live copy of the program holds the lock.
+    bool PrevInstance() const { return m_prevInstance; }
+
+    // Asks the earlier copy to show its window. True when it answered within
+    // the time given; false when nobody answered (the caller goes on starting,
+    // and this copy then takes the lock over).
+    bool activatePrevious(int timeoutMs = 3000);
+
+    // Starts answering later copies. Only a copy that holds the lock listens.
+    bool listen();
+
+    QString socketPath() const;
+
+signals:
+    // A later copy asked this one to bring its visible window to the front.
+    void activationRequested();
+
+private:
+    void onNewConnection();
+
+    QString m_folder;
+    QString m_key;
+    std::unique_ptr<QLockFile> m_lock;
+    QLocalServer m_server;
+    bool m_prevInstance = false;
+    bool m_locked = false;
+};
+
+// The per-user folder for the lock and the socket: the runtime folder when
+// the session has one, else a private folder under the temporary folder.
+// Empty when no folder can be made that only this user can write.
+QString privateRuntimeFolder();
+
+} // namespace nivra

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QPoint>
+#include <QSize>
+
+namespace nivra {
+
+// Positions and sizes are kept in twips (1/1440 inch), converted to pixels
+// with the logical DPI of the primary screen: 15 twips a pixel at 96 DPI.
+double twipsPerPixelX();
+double twipsPerPixelY();
+
+int twipsToPixelsX(double twips);
+int twipsToPixelsY(double twips);
+double pixelsToTwipsX(int pixels);
+double pixelsToTwipsY(int pixels);
+
+QSize twipsToPixels(double widthTwips, double heightTwips);
+
+} // namespace nivra

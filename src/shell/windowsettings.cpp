@@ -1,0 +1,100 @@
+#include "shell/windowsettings.h"
+
+#include "shell/formwindow.h"
+#include "shell/settingsstore.h"
+
+#include <QAbstractButton>
+
+namespace nivra {
+
+QString numberText(double value)
+{
+    return QString::number(value, 'g', 15);
+}
+
+bool parseNumber(const QString &text, double *value)
+{
+    bool ok = false;
+    const double v = text.trimmed().toDouble(&ok);
+    if (ok)
+        *value = v;
+    return ok;
+}
+
+bool parseBoolean(const QString &text, bool *value)
+{
+    const QString t = text.trimmed();
+    if (t.compare(QLatin1String("True"), Qt::CaseInsensitive) == 0) {
+        *value = true;
+        return true;
+    }
+    if (t.compare(QLatin1String("False"), Qt::CaseInsensitive) == 0) {
+        *value = false;
+        return true;
+    }
+    double n = 0;
+    if (parseNumber(t, &n)) {
+        *value = n != 0;
+        return true;
+    }
+    return false;
+}
+
+void setOptionValue(QAbstractButton &option, bool value)
+{
+    if (value || !option.autoExclusive()) {
+        option.setChecked(value);
+        return;
+    }
+    option.setAutoExclusive(false);
+    option.setChecked(false);
+    option.setAutoExclusive(true);
+}
+
+void SaveWindowSettings(const QString &appName, FormWindow &window, QAbstractButton &option)
+{
+    SettingsStore store(appName);
+    store.SaveSetting(option.objectName(), QStringLiteral("value"),
+                      option.isChecked() ? QStringLiteral("True") : QStringLiteral("False"));
+    const QString section = window.objectName();
+    store.SaveSetting(section, QStringLiteral("Left"), numberText(window.Left()));
+    store.SaveSetting(section, QStringLiteral("Top"), numberText(window.Top()));
+    store.SaveSetting(section, QStringLiteral("Width"), numberText(window.Width()));
+    store.SaveSetting(section, QStringLiteral("Height"), numberText(window.Height()));
+    store.SaveSetting(section, QStringLiteral("WindowState"), QString::number(window.WindowState()));
+    store.sync();
+}
+
+void RestoreWindowSettings(const QString &appName, FormWindow &window, QAbstractButton &option)
+{
+    const SettingsStore store(appName);
+    const QString section = window.objectName();
+
+    const int previousState = window.WindowState();
+    if (previousState != FormWindow::Normal)
+        window.SetWindowState(FormWindow::Normal);
+
+    const QString left = store.GetSetting(section, QStringLiteral("left"), numberText(window.Left()));
+    const QString top = store.GetSetting(section, QStringLiteral("Top"), numberText(window.Top()));
+    const QString width = store.GetSetting(section, QStringLiteral("Width"), numberText(window.Width()));
+    const QString height = store.GetSetting(section, QStringLiteral("Height"), numberText(window.Height()));
+    double l = 0, t = 0, w = 0, h = 0;
+    if (parseNumber(left, &l) && parseNumber(top, &t) && parseNumber(width, &w) && parseNumber(height, &h)
+        && w > 0 && h > 0) {
+        window.Move(l, t, w, h);
+        window.ensureOnScreen();
+    }
+
+    const QString state = store.GetSetting(section, QStringLiteral("WindowState"), QString::number(previousState));
+    double s = 0;
+    if (parseNumber(state, &s) && (s == 0 || s == 1 || s == 2))
+        window.SetWindowState(int(s));
+
+    bool value = false;
+    if (parseBoolean(store.GetSetting(option.objectName(), QStringLiteral("Value"),
+                                      option.isChecked() ? QStringLiteral("True") : QStringLiteral("False")),
+                     &value))
+        setOptionValue(option, value);
+}
+
+} // namespace nivra

@@ -1,0 +1,270 @@
+#include "store/connection.h"
+
+#include "store/connectionstring.h"
+#include "store/storeerror.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <sqlcipher/sqlite3.h>
+
+#include <cstring>
+
+namespace nivra::store {
+
+namespace {
+
+// How long a read or write waits for another program that holds the file.
+constexpr int kBusyTimeoutMs = 2000;
+
+// Serial numbers run 1, 2, 3 ... without gaps, and list position k always
+// shows the row numbered k + 1. The store itself refuses any write that
+// would break this, so no caller can leave a gap or move a row.
+const char *const kSchema = R"sql(
+CREATE TABLE dict (Sno INTEGER PRIMARY KEY, Hindi_word TEXT, english_word TEXT);
+CREATE TABLE Dicteng (Sno INTEGER PRIMARY KEY, english_word TEXT, Hindi_word TEXT);
+CREATE TRIGGER dict_next_serial BEFORE INSERT ON dict
+  WHEN NEW.Sno IS NOT (SELECT IFNULL(MAX(Sno), 0) + 1 FROM dict)
+  BEGIN SELECT RAISE(ABORT, 'a new word pair takes the next serial number'); END;
+CREATE TRIGGER dict_keep_serial BEFORE UPDATE OF Sno ON dict
+  WHEN NEW.Sno IS NOT OLD.Sno
+  BEGIN SELECT RAISE(ABORT, 'a stored word pair keeps its serial number'); END;
+CREATE TRIGGER Dicteng_next_serial BEFORE INSERT ON Dicteng
+  WHEN NEW.Sno IS NOT (SELECT IFNULL(MAX(Sno), 0) + 1 FROM Dicteng)
+  BEGIN SELECT RAISE(ABORT, 'a new word pair takes the next serial number'); END;
+CREATE TRIGGER Dicteng_keep_serial BEFORE UPDATE OF Sno ON Dicteng
+  WHEN NEW.Sno IS NOT OLD.Sno
+  BEGIN SELECT RAISE(ABORT, 'a stored word pair keeps its serial number'); END;
+)sql";
+
+void wipe(QByteArray &secret)
+{
+    volatile char *p = secret.data();
+    for (int i = 0; i < secret.size(); ++i)
+        p[i] = 0;
+    secret.clear();
+}
+
+void applyKey(sqlite3 *db, QByteArray &key)
+{
+    sqlite3_key(db, key.constData(), key.size());
+    wipe(key);
+}
+
+bool startsAsPlainSqlite(const QString &path)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        return false;
+    return f.read(16) == QByteArray("SQLite format 3\0", 16);
+}
+
+QString reasonForOpenFailure(const QString &path, int rc)
+{
+    const QFileInfo info(path);
+    if (info.isDir())
+        return QStringLiteral("it is a folder, not a file");
+    if (!info.isReadable())
+        return QStringLiteral("it cannot be read (permission denied)");
+    switch (rc) {
+    case SQLITE_NOTADB:
+        if (startsAsPlainSqlite(path))
+            return QStringLiteral("it is a plain SQLite database, not an encrypted word store");
+        return QStringLiteral("the password is wrong or the file is not a word store");
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED:
+        return QStringLiteral("it is locked by another program");
+    case SQLITE_CANTOPEN:
+    case SQLITE_IOERR:
+    case SQLITE_PERM:
+        return QStringLiteral("it cannot be read");
+    default:
+        return QString::fromUtf8(sqlite3_errstr(rc));
+    }
+}
+
+StoreError openFailure(const QString &path, int rc, const QString &reason)
+{
+    return StoreError(rc, QStringLiteral("The word store %1 cannot be opened: %2.")
+                              .arg(QDir::toNativeSeparators(path), reason));
+}
+
+} // namespace
+
+QString engineMessage(sqlite3 *db, int rc)
+{
+    if (db) {
+        const char *msg = sqlite3_errmsg(db);
+        if (msg && *msg)
+            return QString::fromUtf8(msg);
+    }
+    return QString::fromUtf8(sqlite3_errstr(rc));
+}
+
+Connection::Connection() = default;
+
+Connection::~Connection()
+{
+    Close();
+}
+
+void Connection::Open(const QString &connectionString)
+{
+    Close();
+    ConnectionTarget target = parseConnectionString(connectionString);
+    const QString path = target.filePath();
+    QByteArray key = target.password.toUtf8();
+    target.password.fill(QLatin1Char('\0'));
+
+    if (!QFileInfo::exists(path)) {
+        createEmptyStore(path, QString::fromUtf8(key));
+    }
+    openExisting(path, key);
+}
+
+void Connection::openExisting(const QString &path, const QByteArray &passwordKey)
+{
+    QByteArray key = passwordKey;
+    sqlite3 *db = nullptr;
+    const QByteArray nativePath = QFile::encodeName(path);
+    // Never SQLITE_OPEN_CREATE here: a file that vanished since the check is
+    // an error, not an invitation to make an empty one.
+    int rc = sqlite3_open_v2(nativePath.constData(), &db, SQLITE_OPEN_READWRITE, nullptr);
+    if (rc != SQLITE_OK) {
+        const QString reason = reasonForOpenFailure(path, rc);
+        sqlite3_close(db);
+        wipe(key);
+        throw openFailure(path, rc, reason);
+    }
+    applyKey(db, key);
+    sqlite3_busy_timeout(db, kBusyTimeoutMs);
+
+    // A wrong key is only noticed at the first read.
+    sqlite3_stmt *probe = nullptr;
+    rc = sqlite3_prepare_v2(db, "SELECT lower(name) FROM sqlite_master WHERE type = 'table'", -1, &probe, nullptr);
+    bool hasDict = false;
+    bool hasDicteng = false;
+    while (rc == SQLITE_OK) {
+        const int step = sqlite3_step(probe);
+        if (step == SQLITE_DONE)
+            break;
+        if (step != SQLITE_ROW) {
+            rc = step;
+            break;
+        }
+        const char *name = reinterpret_cast<const char *>(sqlite3_column_text(probe, 0));
+        hasDict = hasDict || std::strcmp(name, "dict") == 0;
+        hasDicteng = hasDicteng || std::strcmp(name, "dicteng") == 0;
+    }
+    sqlite3_finalize(probe);
+    if (rc != SQLITE_OK) {
+        const QString reason = reasonForOpenFailure(path, rc);
+        sqlite3_close(db);
+        throw openFailure(path, rc, reason);
+    }
+    if (!hasDict || !hasDicteng) {
+        sqlite3_close(db);
+        throw openFailure(path, SQLITE_NOTFOUND,
+                          QStringLiteral("it holds no word tables (dict and Dicteng)"));
+    }
+    m_db = db;
+    m_filePath = path;
+}
+
+int Connection::State() const
+{
+    return m_db ? adStateOpen : adStateClosed;
+}
+
+void Connection::Close()
+{
+    if (!m_db)
+        return;
+    // close_v2 waits for statements still held by recordsets of this connection.
+    sqlite3_close_v2(m_db);
+    m_db = nullptr;
+}
+
+void Connection::execute(const char *sql)
+{
+    if (!m_db)
+        throw StoreError(SQLITE_MISUSE, QStringLiteral("The word store is not open."));
+    char *err = nullptr;
+    const int rc = sqlite3_exec(m_db, sql, nullptr, nullptr, &err);
+    if (rc != SQLITE_OK) {
+        const QString message = err ? QString::fromUtf8(err) : engineMessage(m_db, rc);
+        sqlite3_free(err);
+        throw StoreError(rc, message);
+    }
+}
+
+Transaction::Transaction(Connection &connection)
+    : m_connection(connection)
+{
+    m_nested = connection.handle() && sqlite3_get_autocommit(connection.handle()) == 0;
+    // IMMEDIATE takes the write lock up front, so a busy store fails here
+    // rather than half-way through the write.
+    connection.execute(m_nested ? "SAVEPOINT nivra_write" : "BEGIN IMMEDIATE");
+}
+
+Transaction::~Transaction()
+{
+    if (m_done || !m_connection.handle())
+        return;
+    try {
+        m_connection.execute(m_nested ? "ROLLBACK TO nivra_write; RELEASE nivra_write" : "ROLLBACK");
+    } catch (const StoreError &) {
+        // The engine has already rolled back on its own.
+    }
+}
+
+void Transaction::commit()
+{
+    m_connection.execute(m_nested ? "RELEASE nivra_write" : "COMMIT");
+    m_done = true;
+}
+
+void createEmptyStore(const QString &path, const QString &password)
+{
+    if (QFileInfo::exists(path))
+        throw StoreError(SQLITE_CANTOPEN, QStringLiteral("The word store %1 already exists.")
+                                              .arg(QDir::toNativeSeparators(path)));
+    const QFileInfo info(path);
+    // Built beside the final name and renamed into place, so a store that
+    // exists is always a whole one.
+    const QString temp = info.absolutePath() + QStringLiteral("/.") + info.fileName()
+        + QStringLiteral(".new-") + QString::number(QCoreApplication::applicationPid());
+    QFile::remove(temp);
+
+    sqlite3 *db = nullptr;
+    int rc = sqlite3_open_v2(QFile::encodeName(temp).constData(), &db,
+                             SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    if (rc == SQLITE_OK) {
+        QByteArray key = password.toUtf8();
+        applyKey(db, key);
+        char *err = nullptr;
+        const QByteArray script = QByteArray("BEGIN;") + kSchema + "COMMIT;";
+        rc = sqlite3_exec(db, script.constData(), nullptr, nullptr, &err);
+        sqlite3_free(err);
+    }
+    const QString engineText = QString::fromUtf8(sqlite3_errstr(rc));
+    const int closeRc = sqlite3_close(db);
+    if (rc == SQLITE_OK && closeRc != SQLITE_OK)
+        rc = closeRc;
+    if (rc != SQLITE_OK) {
+        QFile::remove(temp);
+        throw StoreError(rc, QStringLiteral("The word store %1 cannot be created: %2.")
+                                 .arg(QDir::toNativeSeparators(path), engineText));
+    }
+    if (!QFile::rename(temp, path)) {
+        QFile::remove(temp);
+        // Another start made it in the meantime: that one is as good as ours.
+        if (!QFileInfo::exists(path))
+            throw StoreError(SQLITE_CANTOPEN, QStringLiteral("The word store %1 cannot be created in its folder.")
+                                                  .arg(QDir::toNativeSeparators(path)));
+    }
+}
+
+} // namespace nivra::store

@@ -1,0 +1,73 @@
+#pragma once
+
+#include <QString>
+
+struct sqlite3;
+
+namespace nivra::store {
+
+enum ObjectStateEnum { adStateClosed = 0, adStateOpen = 1 };
+enum CursorLocationEnum { adUseServer = 2, adUseClient = 3 };
+
+// One open, keyed word store file. Opening an absent file creates it with the
+// two empty tables; an existing file is never changed by a failed open.
+class Connection
+{
+public:
+    Connection();
+    ~Connection();
+    Connection(const Connection &) = delete;
+    Connection &operator=(const Connection &) = delete;
+
+    // Kept for the callers that set it as they always have; every recordset
+    // of this layer reads its rows on the client side anyway.
+    int CursorLocation = adUseServer;
+
+    // Opens the store named by a connection string (see connectionstring.h).
+    // Throws StoreError naming the file and the reason.
+    void Open(const QString &connectionString);
+    int State() const;
+    void Close();
+
+    QString filePath() const { return m_filePath; }
+
+    // Runs statements that take no parameters and return no rows.
+    void execute(const char *sql);
+
+    // The engine handle, for the other classes of this layer only.
+    sqlite3 *handle() const { return m_db; }
+
+private:
+    void openExisting(const QString &path, const QByteArray &key);
+
+    sqlite3 *m_db = nullptr;
+    QString m_filePath;
+};
+
+// A write that lands whole or not at all. Nested uses become savepoints of
+// the outer one. Without commit(), the destructor rolls back.
+class Transaction
+{
+public:
+    explicit Transaction(Connection &connection);
+    ~Transaction();
+    Transaction(const Transaction &) = delete;
+    Transaction &operator=(const Transaction &) = delete;
+
+    void commit();
+
+private:
+    Connection &m_connection;
+    bool m_nested = false;
+    bool m_done = false;
+};
+
+// Creates a new store file with the two empty tables, keyed with the
+// password. The file appears whole or not at all; an existing file is left
+// alone and reported. Used by Connection::Open and by the data builders.
+void createEmptyStore(const QString &path, const QString &password);
+
+// The engine's text for a result code and handle, for messages.
+QString engineMessage(sqlite3 *db, int rc);
+
+} // namespace nivra::store

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "store/connection.h"
+
+#include <QString>
+
+#include <memory>
+
+namespace nivra {
+
+// The one connection every window's queries run on. Recordsets keep the
+// connection they were opened on alive, so replacing this never pulls the
+// store away from a query in progress.
+extern std::shared_ptr<store::Connection> StoreConnection;
+
+// Makes a new connection the shared one (the one held before is released)
+// and opens it with the configured connection string. Throws StoreError.
+void OpenStore();
+
+// The serial number a new row of the table should get: the largest so far
+// plus 1, or 1 for an empty table. Reopens the store first, as OpenStore
+// does. Only the tables and serial field of the query catalogue are known;
+// any other name throws StoreError.
+double NextSerialNumber(const QString &TableName, const QString &FieldName);
+
+// Closes the shared connection if it is open and releases it.
+void CloseStore();
+
+// The number a text starts with ("12abc" gives 12, "abc" gives 0), as the
+// store's serial-number texts have always been read.
+double leadingNumber(const QString &text);
+
+} // namespace nivra
