@@ -1,0 +1,697 @@
+#include "gradientlist/itemstore.h"
+
+#include "gradientlist/listerror.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <string>
+
+namespace nivra {
+
+ListItemStore::ListItemStore() = default;
+
+QString ListItemStore::List(int index) const
+{
+    if (index < 0 || index >= ListCount())
+        return QString();
+    return texts_[static_cast<size_t>(index)];
+}
+
+void ListItemStore::CheckIndex(int index) const
+{
+    // The item count itself is a valid subscript: it names the empty slot
+    // behind the last item that the list has always exposed.
+    if (index < 0 || index > ListCount())
+        throw ListError(ListError::SubscriptOutOfRange);
+}
+
+void ListItemStore::InsertAt(int position, const QString& text)
+{
+    const auto at = static_cast<std::ptrdiff_t>(position);
+    texts_.insert(texts_.begin() + at, text);
+    itemData_.insert(itemData_.begin() + at, 0);
+    selected_.insert(selected_.begin() + at, 0);
+    // Every item gets an image slot even while images are off, so the four
+    // arrays never drift apart when images are switched on later.
+    imageIndex_.insert(imageIndex_.begin() + at, -1);
+}
+
+void ListItemStore::AddItem(const QString& itemToAdd, int index)
+{
+    if (!enabled_)
+        return;
+    const int count = ListCount();
+    int position;
+    if (index != -1)
+        position = std::clamp(index, 0, count);
+    else if (sorted_)
+        position = SortedInsertPosition(itemToAdd);
+    else
+        position = count;
+    InsertAt(position, itemToAdd);
+    newIndex_ = position;
+
+    if (listIndex_ > 0 || selCount_ != 0) {
+        if (listIndex_ >= position)
+            ++listIndex_;
+        if (caret_ >= position)
+            ++caret_;
+        if (anchor_ >= position)
+            ++anchor_;
+    }
+    if (firstVisible_ == -1)
+        firstVisible_ = 0;
+    RedrawIfWanted();
+}
+
+int ListItemStore::SortedInsertPosition(const QString& text) const
+{
+    const int count = ListCount();
+    if (count == 0)
+        return 0;
+    const double number = sortAsNumeric_ ? LeadingNumber(text) : 0.0;
+    int lo = 0;
+    int hi = count - 1;
+    for (;;) {
+        const int mid = RoundHalfEven((lo + hi) / 2.0);
+        // mid can land one past the end once lo has passed hi; that slot
+        // reads as an empty text.
+        const QString midText = List(mid);
+        bool equal;
+        bool midNotLess;
+        if (sortAsNumeric_) {
+            const double midNumber = LeadingNumber(midText);
+            equal = midNumber == number;
+            midNotLess = midNumber >= number;
+        } else {
+            const int cmp = midText.compare(text, Qt::CaseSensitive);
+            equal = cmp == 0;
+            midNotLess = cmp >= 0;
+        }
+        if (equal)
+            return std::clamp(mid, 0, count);
+        if (lo > hi)
+            return std::clamp(lo, 0, count);
+        if (midNotLess)
+            hi = mid - 1;
+        else
+            lo = mid + 1;
+    }
+}
+
+void ListItemStore::RemoveItem(int index)
+{
+    const int count = ListCount();
+    if (!enabled_ || count == 0 || index < 0 || index >= count)
+        return;
+    const auto at = static_cast<std::ptrdiff_t>(index);
+    if (selected_[static_cast<size_t>(index)])
+        --selCount_;
+    texts_.erase(texts_.begin() + at);
+    itemData_.erase(itemData_.begin() + at);
+    selected_.erase(selected_.begin() + at);
+    imageIndex_.erase(imageIndex_.begin() + at);
+
+    if (listIndex_ == index)
+        listIndex_ = StandardSingle() ? -1 : 0;
+    else if (listIndex_ > index)
+        --listIndex_;
+    if (anchor_ == index)
+        anchor_ = -1;
+    else if (anchor_ > index)
+        --anchor_;
+    if (caret_ == index)
+        caret_ = 0;
+    else if (caret_ > index)
+        --caret_;
+    newIndex_ = -1;
+    RedrawIfWanted();
+}
+
+void ListItemStore::Clear()
+{
+    if (!enabled_)
+        return;
+    texts_.clear();
+    itemData_.clear();
+    selected_.clear();
+    imageIndex_.clear();
+    texts_.shrink_to_fit();
+    itemData_.shrink_to_fit();
+    selected_.shrink_to_fit();
+    imageIndex_.shrink_to_fit();
+    selCount_ = 0;
+    anchor_ = -1;
+    caret_ = 0;
+    firstVisible_ = -1;
+    lastVisible_ = -1;
+    redrawFlag_ = true;
+    listIndex_ = (style_ == ListStyle::CheckBox || multiSelect_ != MultiSelectMode::None) ? 0 : -1;
+    newIndex_ = -1;
+    ListRedraw();
+}
+
+void ListItemStore::ClearOrSelect(int startIdx, int endIdx, bool selectFlag)
+{
+    if ((startIdx < 0) != (endIdx < 0))
+        return;
+    const int count = ListCount();
+    if (startIdx < 0) {
+        startIdx = 0;
+        endIdx = count - 1;
+    } else if (startIdx > endIdx) {
+        std::swap(startIdx, endIdx);
+    }
+    endIdx = std::min(endIdx, count - 1);
+    if (count == 0 || (!selectFlag && selCount_ < 1))
+        return;
+
+    int changed = 0;
+    for (int i = startIdx; i <= endIdx; ++i) {
+        auto& flag = selected_[static_cast<size_t>(i)];
+        if ((flag != 0) != selectFlag)
+            ++changed;
+        flag = selectFlag ? -1 : 0;
+    }
+    if (endIdx - startIdx + 1 >= count)
+        selCount_ = selectFlag ? count : 0;
+    else
+        selCount_ += selectFlag ? changed : -changed;
+    ListRedraw();
+}
+
+void ListItemStore::SwapItems(int a, int b)
+{
+    const auto ia = static_cast<size_t>(a);
+    const auto ib = static_cast<size_t>(b);
+    std::swap(texts_[ia], texts_[ib]);
+    std::swap(itemData_[ia], itemData_[ib]);
+    std::swap(selected_[ia], selected_[ib]);
+    std::swap(imageIndex_[ia], imageIndex_[ib]);
+}
+
+namespace {
+
+// Sort keys: either the texts compared by character code or their leading
+// numbers. Kept apart from the items so a swap moves a key with its item.
+struct SortKeys {
+    const std::vector<QString>* texts = nullptr;
+    std::vector<double> numbers;
+    bool numeric = false;
+
+    bool Less(size_t a, size_t b) const
+    {
+        if (numeric)
+            return numbers[a] < numbers[b];
+        return (*texts)[a].compare((*texts)[b], Qt::CaseSensitive) < 0;
+    }
+};
+
+} // namespace
+
+void ListItemStore::Sort(bool sortAscending)
+{
+    const int count = ListCount();
+    SortKeys keys;
+    keys.texts = &texts_;
+    keys.numeric = sortAsNumeric_;
+    if (keys.numeric) {
+        keys.numbers.reserve(static_cast<size_t>(count));
+        for (const QString& t : texts_)
+            keys.numbers.push_back(LeadingNumber(t));
+    }
+    auto swapBoth = [&](int a, int b) {
+        if (a == b)
+            return;
+        SwapItems(a, b);
+        if (keys.numeric)
+            std::swap(keys.numbers[static_cast<size_t>(a)], keys.numbers[static_cast<size_t>(b)]);
+    };
+    auto less = [&](int a, int b) { return keys.Less(static_cast<size_t>(a), static_cast<size_t>(b)); };
+
+    // Median-of-three quicksort that leaves short ranges for the closing
+    // insertion pass; the larger side is looped on so depth stays small.
+    int l = 0;
+    int r = count - 1;
+    std::vector<std::pair<int, int>> pending;
+    for (;;) {
+        if (r - l + 1 > 4) {
+            const int m = l + (r - l) / 2;
+            if (less(m, l))
+                swapBoth(m, l);
+            if (less(r, l))
+                swapBoth(r, l);
+            if (less(r, m))
+                swapBoth(r, m);
+            swapBoth(m, r - 1);
+            const int pivot = r - 1;
+            int i = l;
+            int j = r - 1;
+            for (;;) {
+                while (less(++i, pivot)) {
+                }
+                while (less(pivot, --j)) {
+                }
+                if (j < i)
+                    break;
+                swapBoth(i, j);
+            }
+            swapBoth(i, r - 1);
+            if (j - l > r - i - 1) {
+                pending.emplace_back(l, j);
+                l = i + 1;
+            } else {
+                pending.emplace_back(i + 1, r);
+                r = j;
+            }
+            continue;
+        }
+        if (pending.empty())
+            break;
+        l = pending.back().first;
+        r = pending.back().second;
+        pending.pop_back();
+    }
+    for (int i = 1; i < count; ++i)
+        for (int j = i; j > 0 && less(j, j - 1); --j)
+            swapBoth(j, j - 1);
+
+    if (!sortAscending) {
+        // Reverse whole items, not only their texts: item data and flags
+        // must stay with the word they belong to.
+        std::reverse(texts_.begin(), texts_.end());
+        std::reverse(itemData_.begin(), itemData_.end());
+        std::reverse(selected_.begin(), selected_.end());
+        std::reverse(imageIndex_.begin(), imageIndex_.end());
+    }
+
+    firstVisible_ = 0;
+    lastVisible_ = std::min(visibleRows_, count) - 1;
+    anchor_ = style_ == ListStyle::CheckBox ? 0 : -1;
+    listIndex_ = multiSelect_ != MultiSelectMode::None ? 0 : -1;
+    caret_ = 0;
+    if (StandardSingle()) {
+        // With no ListIndex left, a highlighted row would be a selection
+        // nobody can read back.
+        ClearAllFlags();
+    }
+    ListRedraw();
+}
+
+void ListItemStore::ReverseStringArray()
+{
+    const int count = ListCount();
+    for (int k = 0; k < count - 1 - k; ++k)
+        std::swap(texts_[static_cast<size_t>(k)], texts_[static_cast<size_t>(count - 1 - k)]);
+}
+
+void ListItemStore::SetSorted(bool on)
+{
+    if (on) {
+        if (!sortedSinceLoad_)
+            Sort(true);
+        sorted_ = true;
+    } else {
+        sorted_ = false;
+        sortedSinceLoad_ = false;
+    }
+}
+
+void ListItemStore::SetRedrawFlag(bool on)
+{
+    redrawFlag_ = on;
+    if (on)
+        ListRedraw();
+}
+
+int ListItemStore::FindIndex(const QString& stringToMatch, bool caseSensitive) const
+{
+    if (!enabled_)
+        return -1;
+    const QString pattern = caseSensitive ? stringToMatch : stringToMatch.toLower();
+    auto textAt = [&](int i) {
+        const QString& t = texts_[static_cast<size_t>(i)];
+        return caseSensitive ? t : t.toLower();
+    };
+    const int count = ListCount();
+    if (sorted_) {
+        int lo = 0;
+        int hi = count - 1;
+        while (lo <= hi) {
+            int mid = (lo + hi) / 2;
+            const QString text = textAt(mid);
+            if (MatchesPattern(text, pattern)) {
+                // A sorted list keeps matches of a prefix pattern together;
+                // report the first of them, as the unsorted search does.
+                while (mid > 0 && MatchesPattern(textAt(mid - 1), pattern))
+                    --mid;
+                return mid;
+            }
+            if (text.compare(pattern, Qt::CaseSensitive) < 0)
+                lo = mid + 1;
+            else
+                hi = mid - 1;
+        }
+        return -1;
+    }
+    for (int i = 0; i < count; ++i) {
+        if (MatchesPattern(textAt(i), pattern))
+            return i;
+    }
+    return -1;
+}
+
+int ListItemStore::BinarySearch(const QString& stringToMatch) const
+{
+    // A scan in list order: the windows rely on getting the first item in
+    // list order that starts with the text, whatever order the list is in.
+    const QStringView prefix(stringToMatch);
+    const qsizetype len = prefix.size();
+    if (len == 0)
+        return 0;
+    const QChar first = prefix.front();
+    const int count = ListCount();
+    for (int i = 0; i < count; ++i) {
+        const QString& t = texts_[static_cast<size_t>(i)];
+        if (t.size() >= len && t.front() == first
+            && QStringView(t).left(len).compare(prefix, Qt::CaseSensitive) == 0)
+            return i;
+    }
+    return 0;
+}
+
+bool ListItemStore::Selected(int index) const
+{
+    CheckIndex(index);
+    return index < ListCount() && selected_[static_cast<size_t>(index)] != 0;
+}
+
+void ListItemStore::SetSelected(int index, bool value)
+{
+    CheckIndex(index);
+    if (index == ListCount())
+        return;
+    auto& flag = selected_[static_cast<size_t>(index)];
+    const bool had = flag != 0;
+    if (StandardSingle()) {
+        if (value) {
+            SelectOnly(index);
+        } else if (had) {
+            flag = 0;
+            selCount_ = 0;
+            listIndex_ = -1;
+            anchor_ = -1;
+            caret_ = 0;
+        }
+        // Clearing an item that is not selected leaves the selection alone.
+    } else {
+        flag = value ? -1 : 0;
+        listIndex_ = caret_ = anchor_ = index;
+        if (had != value)
+            selCount_ += value ? 1 : -1;
+    }
+    RedrawIfWanted();
+}
+
+std::int32_t ListItemStore::ItemData(int index) const
+{
+    CheckIndex(index);
+    return index < ListCount() ? itemData_[static_cast<size_t>(index)] : 0;
+}
+
+void ListItemStore::SetItemData(int index, std::int32_t value)
+{
+    CheckIndex(index);
+    if (index < ListCount())
+        itemData_[static_cast<size_t>(index)] = value;
+}
+
+std::int32_t ListItemStore::ImageIndex(int index) const
+{
+    CheckIndex(index);
+    return index < ListCount() ? imageIndex_[static_cast<size_t>(index)] : -1;
+}
+
+void ListItemStore::SetImageIndex(int index, std::int32_t value)
+{
+    CheckIndex(index);
+    if (index == ListCount())
+        return;
+    imageIndex_[static_cast<size_t>(index)] = value;
+    if (redrawFlag_ && IsVisible(index))
+        ListRedraw();
+}
+
+void ListItemStore::SetListIndex(int value)
+{
+    const int count = ListCount();
+    // Out-of-range values would point the selection outside the store.
+    if (value < -1 || value >= count)
+        return;
+    listIndex_ = value;
+    if (StandardSingle()) {
+        ClearAllFlags();
+        if (value == -1) {
+            anchor_ = -1;
+            caret_ = 0;
+        } else {
+            SelectOnly(value);
+        }
+    } else if (value >= 0) {
+        caret_ = value;
+        if (style_ == ListStyle::CheckBox)
+            anchor_ = value;
+    }
+    ListRedraw();
+}
+
+void ListItemStore::DisplayFrom(int itemIndex)
+{
+    const int count = ListCount();
+    if (!enabled_ || count <= visibleRows_ || itemIndex < 0 || itemIndex >= count)
+        return;
+    lastVisible_ = itemIndex + visibleRows_ - 1;
+    if (lastVisible_ > count - 1) {
+        lastVisible_ = count - 1;
+        firstVisible_ = count - visibleRows_;
+    } else {
+        firstVisible_ = itemIndex;
+    }
+    ListRedraw();
+}
+
+void ListItemStore::ListRedraw()
+{
+    if (firstVisible_ != -1) {
+        const int count = ListCount();
+        const int rows = visibleRows_;
+        if (rows < 1) {
+            firstVisible_ = std::clamp(firstVisible_, 0, std::max(0, count - 1));
+            lastVisible_ = firstVisible_ - 1;
+        } else if (count > rows) {
+            // A range that reaches the end is pinned to it, so removing
+            // items near the end never leaves empty rows at the bottom.
+            if (lastVisible_ >= count - 1) {
+                lastVisible_ = count - 1;
+                firstVisible_ = count - rows;
+            } else {
+                firstVisible_ = std::max(0, firstVisible_);
+                lastVisible_ = firstVisible_ + rows - 1;
+            }
+        } else {
+            firstVisible_ = 0;
+            lastVisible_ = count - 1;
+        }
+        topIndex_ = firstVisible_;
+        if (style_ == ListStyle::CheckBox && anchor_ == -1 && count > 0)
+            anchor_ = caret_ = listIndex_ = 0;
+    }
+    if (redrawHook_)
+        redrawHook_();
+}
+
+void ListItemStore::SetFlag(int index, bool on)
+{
+    if (index < 0 || index >= ListCount())
+        return;
+    auto& flag = selected_[static_cast<size_t>(index)];
+    if ((flag != 0) != on)
+        selCount_ += on ? 1 : -1;
+    flag = on ? -1 : 0;
+}
+
+void ListItemStore::ClearAllFlags()
+{
+    std::fill(selected_.begin(), selected_.end(), std::int16_t(0));
+    selCount_ = 0;
+}
+
+void ListItemStore::RecountSelected()
+{
+    selCount_ = static_cast<int>(std::count_if(selected_.begin(), selected_.end(),
+                                               [](std::int16_t f) { return f != 0; }));
+}
+
+void ListItemStore::SetVisibleRange(int first, int last)
+{
+    firstVisible_ = first;
+    lastVisible_ = last;
+}
+
+void ListItemStore::SelectOnly(int index)
+{
+    ClearAllFlags();
+    if (index < 0 || index >= ListCount())
+        return;
+    selected_[static_cast<size_t>(index)] = -1;
+    selCount_ = 1;
+    listIndex_ = caret_ = anchor_ = index;
+}
+
+double ListItemStore::LeadingNumber(const QString& text)
+{
+    std::string digits;
+    qsizetype i = 0;
+    const qsizetype n = text.size();
+    while (i < n && (text[i] == u' ' || text[i] == u'\t'))
+        ++i;
+    if (i < n && (text[i] == u'-' || text[i] == u'+'))
+        digits += static_cast<char>(text[i++].unicode());
+    bool any = false;
+    while (i < n && text[i].unicode() >= '0' && text[i].unicode() <= '9') {
+        digits += static_cast<char>(text[i++].unicode());
+        any = true;
+    }
+    if (i < n && text[i] == u'.') {
+        digits += '.';
+        ++i;
+        while (i < n && text[i].unicode() >= '0' && text[i].unicode() <= '9') {
+            digits += static_cast<char>(text[i++].unicode());
+            any = true;
+        }
+    }
+    if (!any)
+        return 0.0;
+    if (i + 1 < n && (text[i] == u'e' || text[i] == u'E')) {
+        std::string exponent = "e";
+        qsizetype j = i + 1;
+        if (text[j] == u'-' || text[j] == u'+')
+            exponent += static_cast<char>(text[j++].unicode());
+        bool expDigits = false;
+        while (j < n && text[j].unicode() >= '0' && text[j].unicode() <= '9') {
+            exponent += static_cast<char>(text[j++].unicode());
+            expDigits = true;
+        }
+        if (expDigits)
+            digits += exponent;
+    }
+    return std::strtod(digits.c_str(), nullptr);
+}
+
+namespace {
+
+struct PatternToken {
+    enum Kind { Literal, AnyChar, Digit, Class, Star } kind;
+    QChar ch;
+    QString set; // pairs of (from, to) for a class
+    bool negate = false;
+
+    bool Matches(QChar c) const
+    {
+        switch (kind) {
+        case Literal:
+            return c == ch;
+        case AnyChar:
+            return true;
+        case Digit:
+            return c.unicode() >= '0' && c.unicode() <= '9';
+        case Class: {
+            bool in = false;
+            for (qsizetype k = 0; k + 1 < set.size(); k += 2) {
+                if (c >= set[k] && c <= set[k + 1]) {
+                    in = true;
+                    break;
+                }
+            }
+            return in != negate;
+        }
+        case Star:
+            return false;
+        }
+        return false;
+    }
+};
+
+std::vector<PatternToken> Tokenize(const QString& pattern)
+{
+    std::vector<PatternToken> tokens;
+    const qsizetype n = pattern.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        const QChar c = pattern[i];
+        if (c == u'*') {
+            if (tokens.empty() || tokens.back().kind != PatternToken::Star)
+                tokens.push_back({PatternToken::Star, c, {}, false});
+        } else if (c == u'?') {
+            tokens.push_back({PatternToken::AnyChar, c, {}, false});
+        } else if (c == u'#') {
+            tokens.push_back({PatternToken::Digit, c, {}, false});
+        } else if (c == u'[' && pattern.indexOf(u']', i + 1) > i) {
+            const qsizetype close = pattern.indexOf(u']', i + 1);
+            PatternToken t{PatternToken::Class, c, {}, false};
+            qsizetype k = i + 1;
+            if (k < close && pattern[k] == u'!') {
+                t.negate = true;
+                ++k;
+            }
+            for (; k < close; ++k) {
+                QChar from = pattern[k];
+                QChar to = from;
+                if (k + 2 < close && pattern[k + 1] == u'-') {
+                    to = pattern[k + 2];
+                    k += 2;
+                }
+                t.set += from;
+                t.set += to;
+            }
+            tokens.push_back(t);
+            i = close;
+        } else {
+            tokens.push_back({PatternToken::Literal, c, {}, false});
+        }
+    }
+    return tokens;
+}
+
+} // namespace
+
+bool ListItemStore::MatchesPattern(const QString& text, const QString& pattern)
+{
+    const std::vector<PatternToken> tokens = Tokenize(pattern);
+    const size_t nt = tokens.size();
+    const qsizetype ns = text.size();
+    size_t ti = 0;
+    qsizetype si = 0;
+    // Greedy matching with one backtrack point per star: every other token
+    // consumes exactly one character.
+    size_t starToken = SIZE_MAX;
+    qsizetype starText = 0;
+    while (si < ns) {
+        if (ti < nt && tokens[ti].kind == PatternToken::Star) {
+            starToken = ti++;
+            starText = si;
+        } else if (ti < nt && tokens[ti].Matches(text[si])) {
+            ++ti;
+            ++si;
+        } else if (starToken != SIZE_MAX) {
+            ti = starToken + 1;
+            si = ++starText;
+        } else {
+            return false;
+        }
+    }
+    while (ti < nt && tokens[ti].kind == PatternToken::Star)
+        ++ti;
+    return ti == nt;
+}
+
+} // namespace nivra

@@ -1,0 +1,155 @@
+#pragma once
+
+#include "gradientlist/listtypes.h"
+
+#include <QString>
+
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+namespace nivra {
+
+// The list's items and every rule by which an operation moves the
+// selection, the caret and the visible range. It knows nothing of painting:
+// whenever an operation ends with a list redraw it settles the visible range
+// and then calls the redraw hook, which the widget uses to schedule a paint.
+class ListItemStore {
+public:
+    ListItemStore();
+
+    // --- modes that change the rules ---
+    bool Enabled() const { return enabled_; }
+    void SetEnabled(bool on) { enabled_ = on; }
+    ListStyle Style() const { return style_; }
+    void SetStyle(ListStyle style) { style_ = style; }
+    MultiSelectMode MultiSelect() const { return multiSelect_; }
+    void SetMultiSelect(MultiSelectMode mode) { multiSelect_ = mode; }
+    bool Sorted() const { return sorted_; }
+    // Turning Sorted on sorts the list, unless the list has stayed sorted
+    // since the properties were loaded.
+    void SetSorted(bool on);
+    // Remembers that the list came from a property load already sorted.
+    void MarkLoadedSorted() { sortedSinceLoad_ = sorted_; }
+    bool SortAsNumeric() const { return sortAsNumeric_; }
+    void SetSortAsNumeric(bool on) { sortAsNumeric_ = on; }
+    bool ShowItemImages() const { return showItemImages_; }
+    void SetShowItemImages(bool on) { showItemImages_ = on; }
+    bool RedrawFlag() const { return redrawFlag_; }
+    // True runs a list redraw at once.
+    void SetRedrawFlag(bool on);
+    // Standard style with MultiSelect None: one selected item at most.
+    bool StandardSingle() const
+    {
+        return style_ == ListStyle::Standard && multiSelect_ == MultiSelectMode::None;
+    }
+
+    // --- items ---
+    int ListCount() const { return static_cast<int>(texts_.size()); }
+    QString List(int index) const;
+    QString Text() const { return List(listIndex_); }
+    void AddItem(const QString& itemToAdd, int index = -1);
+    void RemoveItem(int index);
+    void Clear();
+    void ClearOrSelect(int startIdx = -1, int endIdx = -1, bool selectFlag = false);
+    void Sort(bool sortAscending = true);
+    void ReverseStringArray();
+    int FindIndex(const QString& stringToMatch, bool caseSensitive = false) const;
+    int BinarySearch(const QString& stringToMatch) const;
+
+    // Per-item values; an index outside 0..ListCount throws ListError 9
+    // (ListCount itself reads as an empty item and ignores writes).
+    bool Selected(int index) const;
+    void SetSelected(int index, bool value);
+    std::int32_t ItemData(int index) const;
+    void SetItemData(int index, std::int32_t value);
+    std::int32_t ImageIndex(int index) const;
+    void SetImageIndex(int index, std::int32_t value);
+
+    // --- selection and view ---
+    int ListIndex() const { return listIndex_; }
+    void SetListIndex(int value);
+    int NewIndex() const { return newIndex_; }
+    void SetNewIndex(int value) { newIndex_ = value; }
+    int SelCount() const { return selCount_; }
+    int TopIndex() const { return topIndex_; }
+    int CaretIndex() const { return caret_; }
+    int AnchorIndex() const { return anchor_; }
+    int FirstVisible() const { return firstVisible_; }
+    int LastVisible() const { return lastVisible_; }
+    int VisibleRowCount() const { return visibleRows_; }
+    // Set by the layout; changes nothing else until the next redraw.
+    void SetVisibleRowCount(int rows) { visibleRows_ = rows; }
+    bool ScrollBarShown() const { return ListCount() > visibleRows_; }
+    bool IsVisible(int index) const
+    {
+        return firstVisible_ >= 0 && index >= firstVisible_ && index <= lastVisible_;
+    }
+
+    void DisplayFrom(int itemIndex);
+
+    // Settles the visible range and TopIndex the way every redraw does, then
+    // asks the view to repaint.
+    void ListRedraw();
+    void SetRedrawHook(std::function<void()> hook) { redrawHook_ = std::move(hook); }
+
+    // --- primitives for the selection rules of mouse and keyboard ---
+    // These change one field and never redraw; callers finish with ListRedraw.
+    void SetFlag(int index, bool on);
+    void ClearAllFlags();
+    void RecountSelected();
+    void SetCaret(int index) { caret_ = index; }
+    void SetAnchor(int index) { anchor_ = index; }
+    void SetListIndexField(int index) { listIndex_ = index; }
+    void SetVisibleRange(int first, int last);
+    // The single-mode selection: flags cleared, one item selected, ListIndex,
+    // caret and anchor all on it.
+    void SelectOnly(int index);
+
+    // Leading number of a text as the numeric sort sees it: optional
+    // blanks, sign, digits, decimal part and exponent; 0 when there is none.
+    static double LeadingNumber(const QString& text);
+    // Wildcard match: * any run, ? any character, # any digit,
+    // [list] / [!list] with ranges a-z; everything else literally.
+    static bool MatchesPattern(const QString& text, const QString& pattern);
+
+private:
+    int SortedInsertPosition(const QString& text) const;
+    void SwapItems(int a, int b);
+    void InsertAt(int position, const QString& text);
+    void CheckIndex(int index) const;
+    void RedrawIfWanted()
+    {
+        if (redrawFlag_)
+            ListRedraw();
+    }
+
+    // Four parallel arrays, always of equal length.
+    std::vector<QString> texts_;
+    std::vector<std::int32_t> itemData_;
+    std::vector<std::int16_t> selected_; // 0 or -1
+    std::vector<std::int32_t> imageIndex_;
+
+    int selCount_ = 0;
+    int listIndex_ = -1;
+    int newIndex_ = -1;
+    int caret_ = 0;
+    int anchor_ = -1;
+    int firstVisible_ = -1;
+    int lastVisible_ = -1;
+    int topIndex_ = 0;
+    int visibleRows_ = 0;
+
+    bool enabled_ = true;
+    ListStyle style_ = ListStyle::Standard;
+    MultiSelectMode multiSelect_ = MultiSelectMode::None;
+    bool sorted_ = true;
+    bool sortedSinceLoad_ = false;
+    bool sortAsNumeric_ = false;
+    bool showItemImages_ = false;
+    bool redrawFlag_ = true;
+
+    std::function<void()> redrawHook_;
+};
+
+} // namespace nivra
