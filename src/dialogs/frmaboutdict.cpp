@@ -1,0 +1,121 @@
+#include "dialogs/frmaboutdict.h"
+
+#include "dialogs/appearance.h"
+#include "dialogs/weblink.h"
+
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLocale>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+using namespace dialogs;
+
+namespace {
+
+constexpr quint32 kBlack = 0x00000000;
+constexpr quint32 kDarkRed = 0x00000080;
+constexpr quint32 kDarkGreen = 0x00004000;
+
+QString countText(const std::optional<WordCounts> &words, qint64 WordCounts::*count)
+{
+    if (!words)
+        return QStringLiteral("\u2014");
+    return QLocale().toString((*words).*count);
+}
+
+QString totalText(const std::optional<WordCounts> &words)
+{
+    return words ? QLocale().toString(words->total()) : QStringLiteral("\u2014");
+}
+
+} // namespace
+
+frmaboutdict::frmaboutdict(const WordCountSource &wordCounts)
+    : InformationWindow(QStringLiteral("frmaboutdict"), QStringLiteral("About Dictionary"), 6870,
+                        5685, kCloseAfterMs)
+    , m_siteAddress(product::siteAddress())
+{
+    const QFont nameFont = designFont(QStringLiteral("Trebuchet MS"), 12.75, true);
+
+    auto *titleRow = new QHBoxLayout;
+    titleRow->addWidget(makeLabel(QStringLiteral("lblSoftwareName"),
+                                  QStringLiteral("Software Name"), nameFont, kBlack, this));
+    titleRow->addSpacing(12);
+    titleRow->addWidget(makeLabel(QStringLiteral("lblProductTitle"), product::title(),
+                                  designFont(QStringLiteral("Monotype Corsiva"), 18, true, true),
+                                  kDarkGreen, this));
+    titleRow->addStretch();
+
+    const VersionInfo current = product::currentVersion();
+    const std::optional<WordCounts> liveCounts = wordCounts ? wordCounts() : std::nullopt;
+    const VersionInfo previous = product::previousVersion();
+
+    auto *siteRow = new QHBoxLayout;
+    siteRow->addWidget(makeLabel(QStringLiteral("lblVisitUs"), QStringLiteral("Visit us at"),
+                                 nameFont, kBlack, this));
+    siteRow->addSpacing(12);
+    auto *label11 = new WebSiteLabel(QStringLiteral("Label11"), m_siteAddress,
+                                     designFont(QStringLiteral("Verdana"), 12, true), this);
+    connect(label11, &WebSiteLabel::clicked, this, &frmaboutdict::Label11_Click);
+    siteRow->addWidget(label11);
+    siteRow->addStretch();
+
+    auto *layout = new QVBoxLayout;
+    layout->addLayout(titleRow);
+    layout->addWidget(makeVersionFrame(QStringLiteral("fraCurrentVersion"),
+                                       QStringLiteral("Current Version"),
+                                       QStringLiteral("lblCurrent"), current, liveCounts));
+    layout->addWidget(makeVersionFrame(QStringLiteral("fraPreviousVersion"),
+                                       QStringLiteral("Previous Version"),
+                                       QStringLiteral("lblPrevious"), previous, previous.words));
+    layout->addLayout(siteRow);
+    layout->addWidget(okButton(), 0, Qt::AlignHCenter);
+    finishLayout(layout);
+}
+
+QGroupBox *frmaboutdict::makeVersionFrame(const QString &objectName, const QString &caption,
+                                          const QString &namePrefix, const VersionInfo &info,
+                                          const std::optional<WordCounts> &words)
+{
+    auto *frame = new QGroupBox(caption, this);
+    frame->setObjectName(objectName);
+    frame->setFont(designFont(QStringLiteral("MS Sans Serif"), 9.75, true));
+    setTextColour(frame, kDarkRed);
+
+    const QFont nameFont = designFont(QStringLiteral("Trebuchet MS"), 12.75, true);
+    const QFont valueFont = designFont(QStringLiteral("Trebuchet MS"), 12.75);
+    const struct {
+        const char *name;
+        const char *key;
+        QString value;
+    } rows[] = {
+        {"Version", "Version", info.version},
+        {"Launching Date", "LaunchingDate", info.launchingDate},
+        {"Hindi Words", "HindiWords", countText(words, &WordCounts::hindi)},
+        {"English Words", "EnglishWords", countText(words, &WordCounts::english)},
+        {"Total Words", "TotalWords", totalText(words)},
+    };
+
+    auto *grid = new QGridLayout(frame);
+    grid->setVerticalSpacing(0);
+    grid->setColumnStretch(1, 1);
+    int row = 0;
+    for (const auto &r : rows) {
+        const QString key = QLatin1String(r.key);
+        grid->addWidget(makeLabel(namePrefix + key + QStringLiteral("Name"),
+                                  QLatin1String(r.name), nameFont, kBlack, frame),
+                        row, 0);
+        grid->addWidget(makeLabel(namePrefix + key, r.value, valueFont, kDarkRed, frame), row, 1);
+        ++row;
+    }
+    return frame;
+}
+
+void frmaboutdict::Label11_Click()
+{
+    openWebSite(m_siteAddress);
+    close();
+}

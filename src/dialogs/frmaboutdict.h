@@ -1,0 +1,29 @@
+#pragma once
+
+#include "dialogs/informationwindow.h"
+#include "dialogs/productinfo.h"
+
+class QGroupBox;
+class QLabel;
+
+// "About Dictionary": product name, current and previous version with their
+// word counts, and the web site. Closes by itself after 50 seconds.
+class frmaboutdict : public InformationWindow
+{
+    Q_OBJECT
+
+public:
+    static constexpr int kCloseAfterMs = 50000;
+
+    explicit frmaboutdict(const WordCountSource &wordCounts = {});
+
+private slots:
+    void Label11_Click();
+
+private:
+    QGroupBox *makeVersionFrame(const QString &objectName, const QString &caption,
+                                const QString &namePrefix, const VersionInfo &info,
+                                const std::optional<WordCounts> &words);
+
+    QString m_siteAddress;
+};
