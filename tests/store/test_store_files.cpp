@@ -1,0 +1,178 @@
+#include "storefixture.h"
+
+#include "store/connectionstring.h"
+#include "store/storeconfig.h"
+#include "store/storeerror.h"
+
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QRandomGenerator>
+
+using namespace nivra;
+using namespace nivra::store;
+
+namespace {
+
+QByteArray digest(const QString &path)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        return {};
+    return QCryptographicHash::hash(f.readAll(), QCryptographicHash::Sha256);
+}
+
+void writeBytes(const QString &path, const QByteArray &bytes)
+{
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
+}
+
+QString openFailureText()
+{
+    try {
+        OpenStore();
+    } catch (const StoreError &e) {
+        return e.message();
+    }
+    return QString();
+}
+
+} // namespace
+
+class StoreFilesTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void aMissingStoreIsCreatedEncryptedWithEmptyTables()
+    {
+        StoreFolder folder;
+        OpenStore();
+        QCOMPARE(StoreConnection->State(), int(adStateOpen));
+        QVERIFY(QFile::exists(folder.file()));
+        QFile f(folder.file());
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QVERIFY(!f.read(16).startsWith("SQLite format 3"));
+        f.close();
+        QCOMPARE(readColumn(hindiToEnglishQueries(), hindiToEnglishQueries().listHeadwords), QStringList());
+        QCOMPARE(readColumn(englishToHindiQueries(), englishToHindiQueries().listHeadwords), QStringList());
+        // Nothing but the store is left in the folder.
+        QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList({"Divev.mdb"}));
+
+        // The command-line tool opens it with the same password.
+        QProcess cli;
+        cli.start(QStringLiteral("sqlcipher"),
+                  {QStringLiteral("-cmd"), QStringLiteral("PRAGMA key='keep all words close'"), folder.file(),
+                   QStringLiteral("select count(*) from dict;")});
+        QVERIFY(cli.waitForFinished(20000));
+        QCOMPARE(cli.readAllStandardOutput().trimmed(), QByteArray("0"));
+    }
+
+    void anUnopenableStoreIsReportedAndLeftUntouched_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("wrong password") << "wrong password" << "password is wrong";
+        QTest::newRow("plain SQLite") << "plain" << "plain SQLite database";
+        QTest::newRow("random bytes") << "random" << "not a word store";
+        QTest::newRow("empty file") << "empty" << "no word tables";
+        QTest::newRow("a folder") << "folder" << "folder";
+        QTest::newRow("locked") << "locked" << "locked";
+    }
+    void anUnopenableStoreIsReportedAndLeftUntouched()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, reason);
+        StoreFolder folder;
+        std::shared_ptr<Connection> holder;
+
+        if (kind == QLatin1String("wrong password")) {
+            createEmptyStore(folder.file(), QStringLiteral("another password"));
+        } else if (kind == QLatin1String("plain")) {
+            QProcess cli;
+            cli.start(QStringLiteral("sqlcipher"), {folder.file(), QStringLiteral("create table dict(a); create table dicteng(b);")});
+            QVERIFY(cli.waitForFinished(20000));
+            QCOMPARE(cli.exitCode(), 0);
+        } else if (kind == QLatin1String("random")) {
+            QByteArray bytes(8192, '\0');
+            for (char &c : bytes)
+                c = char(QRandomGenerator::global()->generate());
+            writeBytes(folder.file(), bytes);
+        } else if (kind == QLatin1String("empty")) {
+            writeBytes(folder.file(), QByteArray());
+        } else if (kind == QLatin1String("folder")) {
+            QVERIFY(QDir(folder.path()).mkdir(QStringLiteral("Divev.mdb")));
+        } else if (kind == QLatin1String("locked")) {
+            holder = std::make_shared<Connection>();
+            holder->Open(storeConnectionString());
+            holder->execute("BEGIN EXCLUSIVE");
+            holder->execute("INSERT INTO dict VALUES (1, 'a', 'b')");
+        }
+        const QByteArray before = digest(folder.file());
+
+        const QString message = openFailureText();
+        QVERIFY2(message.contains(QDir::toNativeSeparators(folder.file())), qPrintable(message));
+        QVERIFY2(message.contains(reason), qPrintable(message));
+        QVERIFY(!message.contains(QStringLiteral("keep all words close")));
+        QVERIFY(!StoreConnection || StoreConnection->State() == adStateClosed);
+        QCOMPARE(digest(folder.file()), before);
+        QVERIFY(QFileInfo::exists(folder.file()));
+        if (holder)
+            holder->execute("ROLLBACK");
+    }
+
+    void thePasswordComesFromTheEnvironmentOrTheSettings()
+    {
+        StoreFolder folder;
+        qputenv("NIVRA_STORE_PASSWORD", "a different secret");
+        OpenStore();
+        CloseStore();
+        qunsetenv("NIVRA_STORE_PASSWORD");
+        QVERIFY(openFailureText().contains(QStringLiteral("password is wrong")));
+
+        {
+            QSettings settings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Nivra"), QStringLiteral("Nivra"));
+            settings.setValue(QStringLiteral("store/PASSWORD"), QStringLiteral("a different secret"));
+        }
+        OpenStore();
+        QCOMPARE(StoreConnection->State(), int(adStateOpen));
+        QSettings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Nivra"), QStringLiteral("Nivra")).clear();
+    }
+
+    void theConnectionStringCarriesAnyFolderAndPassword_data()
+    {
+        QTest::addColumn<QString>("folderName");
+        QTest::addColumn<QString>("password");
+        QTest::newRow("plain") << "/opt/nivra" << "keep all words close";
+        QTest::newRow("separators in both") << "/home/a;b\\c" << "pa;ss=word;";
+        QTest::newRow("empty password") << "/x" << "";
+        QTest::newRow("the middle text itself") << "/y" << ";Persist Security Info=False;Jet OLEDB:Database Password=";
+    }
+    void theConnectionStringCarriesAnyFolderAndPassword()
+    {
+        QFETCH(QString, folderName);
+        QFETCH(QString, password);
+        const QString text = buildConnectionString(folderName, password);
+        QVERIFY(text.startsWith(QStringLiteral("Provider=Microsoft.Jet.OLEDB.4.0;Data Source=")));
+        const ConnectionTarget target = parseConnectionString(text);
+        QCOMPARE(target.folder, folderName);
+        QCOMPARE(target.fileName, QStringLiteral("Divev.mdb"));
+        QCOMPARE(target.password, password);
+    }
+
+    void theDefaultConnectionStringIsTheClassicOne()
+    {
+        qputenv("NIVRA_STORE_DIR", "C:\\Program Files\\Nivra");
+        qunsetenv("NIVRA_STORE_PASSWORD");
+        QCOMPARE(storeConnectionString(),
+                 QStringLiteral("Provider=Microsoft.Jet.OLEDB.4.0;Data Source=C:\\Program Files\\Nivra\\Divev.mdb;"
+                                "Persist Security Info=False;Jet OLEDB:Database Password=keep all words close;"));
+        qunsetenv("NIVRA_STORE_DIR");
+    }
+};
+
+QTEST_GUILESS_MAIN(StoreFilesTest)
+#include "test_store_files.moc"
