@@ -1,14 +1,15 @@
-#include "dialogs/authorpicture.h"
+#include "dialogs/bookpicture.h"
 
 #include "dialogs/units.h"
 
+#include <QApplication>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
 
 namespace dialogs {
 
-QPixmap authorPicture(const QSize &size, qreal devicePixelRatio)
+QPixmap bookPicture(const QSize &size, qreal devicePixelRatio)
 {
     QPixmap pixmap(size * devicePixelRatio);
     pixmap.setDevicePixelRatio(devicePixelRatio);
@@ -72,6 +73,17 @@ QPixmap authorPicture(const QSize &size, qreal devicePixelRatio)
     painter.drawPath(nib);
 
     return pixmap;
+}
+
+QIcon dialogWindowIcon()
+{
+    const QIcon application = QApplication::windowIcon();
+    if (!application.isNull())
+        return application;
+    QIcon book;
+    for (int side : {16, 32, 48})
+        book.addPixmap(bookPicture(QSize(side, side)));
+    return book;
 }
 
 } // namespace dialogs

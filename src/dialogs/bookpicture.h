@@ -1,11 +1,16 @@
 #pragma once
 
+#include <QIcon>
 #include <QPixmap>
 
 namespace dialogs {
 
-// The picture beside the author's name: an open book with a pen, drawn here
-// rather than shipped as an image file, so it scales cleanly to any size.
-QPixmap authorPicture(const QSize &size, qreal devicePixelRatio = 1.0);
+// An open book with a pen: the picture beside the author's name and the
+// dialogs' window icon. Drawn here rather than shipped as an image file, so
+// it is sharp at any size.
+QPixmap bookPicture(const QSize &size, qreal devicePixelRatio = 1.0);
+
+// The application's icon once the program has set one, else the book.
+QIcon dialogWindowIcon();
 
 } // namespace dialogs

@@ -1,7 +1,7 @@
 #include "dialogs/frmaboutauthor.h"
 
 #include "dialogs/appearance.h"
-#include "dialogs/authorpicture.h"
+#include "dialogs/bookpicture.h"
 #include "dialogs/productinfo.h"
 #include "dialogs/units.h"
 
@@ -30,7 +30,7 @@ frmaboutauthor::frmaboutauthor(const QWidget *owner)
     image1->setObjectName(QStringLiteral("Image1"));
     const QSize pictureSize = twipsSize(this, 1875, 2010);
     image1->setFixedSize(pictureSize);
-    image1->setPixmap(authorPicture(pictureSize, devicePixelRatioF()));
+    image1->setPixmap(bookPicture(pictureSize, devicePixelRatioF()));
 
     auto *authorColumn = new QVBoxLayout;
     authorColumn->addWidget(image1);

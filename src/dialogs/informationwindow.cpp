@@ -1,6 +1,7 @@
 #include "dialogs/informationwindow.h"
 
 #include "dialogs/appearance.h"
+#include "dialogs/bookpicture.h"
 #include "dialogs/placement.h"
 #include "dialogs/units.h"
 
@@ -28,6 +29,7 @@ InformationWindow::InformationWindow(const QString &objectName, const QString &c
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                    | Qt::WindowCloseButtonHint);
     setBackground(this, kDialogBackground);
+    setWindowIcon(dialogWindowIcon());
     centreWhenShown(this, owner);
 
     // Default button: Enter closes the window from whatever control has the

@@ -1,6 +1,7 @@
 #include "dialogs/messagewindow.h"
 
 #include "dialogs/appearance.h"
+#include "dialogs/bookpicture.h"
 #include "dialogs/units.h"
 
 #include <QLabel>
@@ -25,6 +26,7 @@ MessageWindow::MessageWindow()
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                    | Qt::WindowCloseButtonHint);
     setBackground(this, kDialogBackground);
+    setWindowIcon(dialogWindowIcon());
 
     m_lblMessage = makeLabel(QStringLiteral("lblMessage"), QStringLiteral("Label1"),
                              designFont(QStringLiteral("Comic Sans MS"), 12), kTextColour, this);

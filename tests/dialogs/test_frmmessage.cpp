@@ -61,6 +61,11 @@ void perform(QDialog *window, const QString &action)
         QWidget *focus = QApplication::focusWidget();
         QVERIFY(focus);
         QTest::keyClick(focus, action == "enter" ? Qt::Key_Return : Qt::Key_Escape);
+    } else if (action == "tab enter") {
+        QVERIFY(QApplication::focusWidget());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QVERIFY(QApplication::focusWidget());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     } else if (action == "closebox") {
         window->close();
     } else {
@@ -153,6 +158,8 @@ private slots:
             << QStringList{"1 yes", "3 ok"} << QList<int>{1, 1};
         QTest::newRow("Enter at once on a question answers No")
             << QStringList{"1 yes", "1 enter"} << QList<int>{1, 2};
+        QTest::newRow("Tab from No to Yes, then Enter answers Yes")
+            << QStringList{"1 no", "1 tab enter"} << QList<int>{2, 1};
         QTest::newRow("Escape on a question answers No")
             << QStringList{"1 yes", "1 escape"} << QList<int>{1, 2};
         QTest::newRow("close box on a question answers No")
@@ -175,10 +182,10 @@ private slots:
         frmMessage box;
         box.setBeep([] {});
         for (int i = 0; i < steps.size(); ++i) {
-            const QStringList step = steps[i].split(' ');
-            const QString action = step[1];
+            const QString style = steps[i].section(' ', 0, 0);
+            const QString action = steps[i].section(' ', 1);
             onNextMessage([action](QDialog *window) { perform(window, action); });
-            box.MessageBox("Message " + QString::number(i), step[0].toInt(), "Title");
+            box.MessageBox("Message " + QString::number(i), style.toInt(), "Title");
             QCOMPARE(box.MessageBox_OutPut(), outputs[i]);
             QCOMPARE(box.MessageBox_OutPut(), outputs[i]); // reading does not change it
         }
