@@ -1,11 +1,9 @@
 #include "dialogs/frmmessage.h"
 
 #include "dialogs/messagewindow.h"
-
 #include "dialogs/placement.h"
 
 #include <QApplication>
-#include <QGuiApplication>
 
 frmMessage::frmMessage()
     : m_beep([] { QApplication::beep(); })
@@ -20,7 +18,7 @@ frmMessage &frmMessage::instance()
 
 void frmMessage::MessageBox(const QString &txtMessage, int BoxStyle, const QString &Title)
 {
-    const QString title = Title.isEmpty() ? QGuiApplication::applicationDisplayName() : Title;
+    const QString title = Title.isEmpty() ? QApplication::applicationDisplayName() : Title;
 
     MessageWindow window;
     if (m_beep)

@@ -4,6 +4,7 @@
 
 #include <QDesktopServices>
 #include <QMouseEvent>
+#include <QRegularExpression>
 
 namespace dialogs {
 
@@ -24,8 +25,9 @@ QUrl webSiteUrl(const QString &address)
     const QString trimmed = address.trimmed();
     if (trimmed.isEmpty())
         return {};
-    // "host:port" would parse as a scheme, so only an explicit "://" counts as one.
-    const QString withScheme = trimmed.contains(QStringLiteral("://"))
+    // "host:port" would parse as a scheme, so only a leading "name://" counts as one.
+    static const QRegularExpression leadingScheme(QStringLiteral("^[A-Za-z][A-Za-z0-9+.-]*://"));
+    const QString withScheme = leadingScheme.match(trimmed).hasMatch()
                                    ? trimmed
                                    : QStringLiteral("https://") + trimmed;
     const QUrl url(withScheme, QUrl::StrictMode);

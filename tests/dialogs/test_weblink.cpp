@@ -17,6 +17,8 @@ private slots:
         QTest::newRow("host and path") << "www.example.org/dict/" << "https://www.example.org/dict/";
         QTest::newRow("host with port is not a scheme")
             << "example.org:8080/x" << "https://example.org:8080/x";
+        QTest::newRow("bare host, a URL in its query")
+            << "example.org/go?to=http://x" << "https://example.org/go?to=http://x";
         QTest::newRow("blanks around") << "  example.org  " << "https://example.org";
         QTest::newRow("http kept") << "http://example.org/a?b=c" << "http://example.org/a?b=c";
         QTest::newRow("https kept") << "HTTPS://example.org" << "https://example.org";
