@@ -1,0 +1,170 @@
+#include "input/unicodepaste.h"
+#include "input/krutidevconvert.h"
+#include "input/krutidevtext.h"
+
+#include <QAction>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QCoreApplication>
+#include <QDropEvent>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMimeData>
+#include <QMouseEvent>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QTextEdit>
+
+#include <memory>
+
+namespace {
+
+bool isReadOnly(const QWidget *box)
+{
+    if (auto edit = qobject_cast<const QLineEdit *>(box))
+        return edit->isReadOnly();
+    if (auto edit = qobject_cast<const QPlainTextEdit *>(box))
+        return edit->isReadOnly();
+    if (auto edit = qobject_cast<const QTextEdit *>(box))
+        return edit->isReadOnly();
+    return true;
+}
+
+// Moves the insertion point to a position inside the box (a drop or a
+// middle-button click).
+void placeCursor(QWidget *box, const QPoint &pos)
+{
+    if (auto edit = qobject_cast<QLineEdit *>(box))
+        edit->setCursorPosition(edit->cursorPositionAt(pos));
+    else if (auto edit = qobject_cast<QPlainTextEdit *>(box))
+        edit->setTextCursor(edit->cursorForPosition(pos));
+    else if (auto edit = qobject_cast<QTextEdit *>(box))
+        edit->setTextCursor(edit->cursorForPosition(pos));
+}
+
+// Inserts at the cursor, replacing the selection, as one undo step.
+void insertText(QWidget *box, const QString &text)
+{
+    if (auto edit = qobject_cast<QLineEdit *>(box))
+        edit->insert(text);
+    else if (auto edit = qobject_cast<QPlainTextEdit *>(box))
+        edit->insertPlainText(text);
+    else if (auto edit = qobject_cast<QTextEdit *>(box))
+        edit->insertPlainText(text);
+}
+
+QMenu *standardMenu(QWidget *box)
+{
+    if (auto edit = qobject_cast<QLineEdit *>(box))
+        return edit->createStandardContextMenu();
+    if (auto edit = qobject_cast<QPlainTextEdit *>(box))
+        return edit->createStandardContextMenu();
+    if (auto edit = qobject_cast<QTextEdit *>(box))
+        return edit->createStandardContextMenu();
+    return nullptr;
+}
+
+// The standard menus name their paste action only in newer Qt versions;
+// older ones are recognised by the (translated) text they give it.
+QAction *pasteAction(QMenu *menu)
+{
+    const QString lineEditText = QCoreApplication::translate("QLineEdit", "&Paste");
+    const QString textEditText = QCoreApplication::translate("QWidgetTextControl", "&Paste");
+    for (QAction *action : menu->actions()) {
+        const QString text = action->text().section(QLatin1Char('\t'), 0, 0);
+        if (action->objectName() == QLatin1String("edit-paste") || text == lineEditText
+            || text == textEditText)
+            return action;
+    }
+    return nullptr;
+}
+
+bool holdsDevanagari(QClipboard::Mode mode)
+{
+    return ContainsDevanagari(QGuiApplication::clipboard()->text(mode));
+}
+
+void pasteConverted(QWidget *box, QClipboard::Mode mode)
+{
+    insertText(box, UnicodePaste::textForHindiBox(QGuiApplication::clipboard()->text(mode)));
+}
+
+} // namespace
+
+UnicodePaste::UnicodePaste(QObject *parent) : QObject(parent) {}
+
+UnicodePaste *UnicodePaste::install(QWidget *box)
+{
+    auto *paste = new UnicodePaste(box);
+    box->installEventFilter(paste);
+    return paste;
+}
+
+QString UnicodePaste::textForHindiBox(const QString &text)
+{
+    if (!ContainsDevanagari(text))
+        return text;
+    QString kruti = UnicodeToKrutiDev(text);
+    kruti.removeIf([](QChar ch) { return !KrutiDevText::isKrutiDevChar(ch); });
+    return kruti;
+}
+
+bool UnicodePaste::eventFilter(QObject *watched, QEvent *event)
+{
+    auto *box = qobject_cast<QWidget *>(watched);
+    if (!box || isReadOnly(box))
+        return false;
+    switch (event->type()) {
+    case QEvent::KeyPress:
+        if (static_cast<QKeyEvent *>(event)->matches(QKeySequence::Paste)
+            && holdsDevanagari(QClipboard::Clipboard)) {
+            pasteConverted(box, QClipboard::Clipboard);
+            event->accept();
+            return true;
+        }
+        return false;
+    case QEvent::ContextMenu: {
+        if (!holdsDevanagari(QClipboard::Clipboard))
+            return false;
+        std::unique_ptr<QMenu> menu(standardMenu(box));
+        if (!menu)
+            return false;
+        // The standard menu's own paste would insert the Unicode text.
+        if (QAction *paste = pasteAction(menu.get())) {
+            paste->disconnect();
+            QPointer<QWidget> target(box);
+            connect(paste, &QAction::triggered, box, [target] {
+                if (target)
+                    pasteConverted(target, QClipboard::Clipboard);
+            });
+        }
+        menu->exec(static_cast<QContextMenuEvent *>(event)->globalPos());
+        return true;
+    }
+    case QEvent::MouseButtonRelease: {
+        auto *mouse = static_cast<QMouseEvent *>(event);
+        if (mouse->button() != Qt::MiddleButton
+            || !QGuiApplication::clipboard()->supportsSelection()
+            || !holdsDevanagari(QClipboard::Selection))
+            return false;
+        placeCursor(box, mouse->position().toPoint());
+        pasteConverted(box, QClipboard::Selection);
+        return true;
+    }
+    case QEvent::Drop: {
+        auto *drop = static_cast<QDropEvent *>(event);
+        const QMimeData *data = drop->mimeData();
+        if (!data || !data->hasText() || !ContainsDevanagari(data->text()))
+            return false;
+        placeCursor(box, drop->position().toPoint());
+        insertText(box, textForHindiBox(data->text()));
+        drop->acceptProposedAction();
+        box->setFocus(Qt::MouseFocusReason);
+        return true;
+    }
+    default:
+        return false;
+    }
+}

@@ -1,0 +1,124 @@
+#include "input/krutidevtext.h"
+#include "input/unicodepaste.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMimeData>
+#include <QPlainTextEdit>
+#include <QTest>
+#include <QTimer>
+
+namespace {
+
+QString kd(const char *bytes)
+{
+    return KrutiDevText::fromBytes(QByteArray(bytes));
+}
+
+} // namespace
+
+class TestUnicodePaste : public QObject {
+    Q_OBJECT
+private slots:
+    void textForHindiBox_data()
+    {
+        QTest::addColumn<QString>("pasted");
+        QTest::addColumn<QString>("inserted");
+        QTest::newRow("unicode word") << QStringLiteral("कार्य") << QStringLiteral("dk;Z");
+        QTest::newRow("unicode sentence")
+            << QStringLiteral("राम, श्याम।") << QStringLiteral("jke] ';keA");
+        QTest::newRow("kruti stays") << QStringLiteral("dk;Z") << QStringLiteral("dk;Z");
+        QTest::newRow("kruti high codes stay") << kd("\xD8\xD1") << kd("\xD8\xD1");
+        QTest::newRow("what kruti cannot hold is left out")
+            << QStringLiteral("ॐ नमः") << QStringLiteral(" ue%");
+        QTest::newRow("empty") << QString() << QString();
+    }
+    void textForHindiBox()
+    {
+        QFETCH(QString, pasted);
+        QFETCH(QString, inserted);
+        QCOMPARE(UnicodePaste::textForHindiBox(pasted), inserted);
+    }
+
+    void pasteKeyInsertsTheKrutiSpelling()
+    {
+        QLineEdit line;
+        QPlainTextEdit multi;
+        UnicodePaste::install(&line);
+        UnicodePaste::install(&multi);
+        line.setText(QStringLiteral("ab"));
+        line.setCursorPosition(1);
+        QGuiApplication::clipboard()->setText(QStringLiteral("धर्म"));
+        QTest::keyClick(&line, Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(line.text(), QStringLiteral("a/keZb"));
+        line.undo();
+        QCOMPARE(line.text(), QStringLiteral("ab"));
+
+        QTest::keyClick(&multi, Qt::Key_Insert, Qt::ShiftModifier);
+        QCOMPARE(multi.toPlainText(), QStringLiteral("/keZ"));
+
+        QGuiApplication::clipboard()->setText(QStringLiteral("/keZ"));
+        QTest::keyClick(&multi, Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(multi.toPlainText(), QStringLiteral("/keZ/keZ"));
+    }
+
+    void readOnlyBoxTakesNothing()
+    {
+        QLineEdit line;
+        line.setReadOnly(true);
+        UnicodePaste::install(&line);
+        QGuiApplication::clipboard()->setText(QStringLiteral("धर्म"));
+        QTest::keyClick(&line, Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(line.text(), QString());
+    }
+
+    void contextMenuPasteInsertsTheKrutiSpelling()
+    {
+        QLineEdit line;
+        UnicodePaste::install(&line);
+        line.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&line));
+        QGuiApplication::clipboard()->setText(QStringLiteral("कर्मी"));
+        bool triggered = false;
+        QTimer::singleShot(0, this, [&triggered] {
+            auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+            if (!menu)
+                return;
+            for (QAction *action : menu->actions()) {
+                if (action->text().startsWith(QLatin1String("&Paste"))) {
+                    action->trigger();
+                    triggered = true;
+                }
+            }
+            menu->close();
+        });
+        QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(5, 5), line.mapToGlobal(QPoint(5, 5)));
+        QCoreApplication::sendEvent(&line, &event);
+        QVERIFY(triggered);
+        QCOMPARE(line.text(), QStringLiteral("dehZ"));
+    }
+
+    void droppedUnicodeIsConverted()
+    {
+        QLineEdit line;
+        UnicodePaste::install(&line);
+        line.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&line));
+        QMimeData data;
+        data.setText(QStringLiteral("मूर्ति"));
+        // Qt hands a drop only to the widget that accepted the drag's entry.
+        QDragEnterEvent enter(QPoint(2, 2), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(&line, &enter);
+        QDropEvent drop(QPointF(2, 2), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(&line, &drop);
+        QCOMPARE(line.text(), QStringLiteral("ewfrZ"));
+        QVERIFY(drop.isAccepted());
+    }
+};
+
+QTEST_MAIN(TestUnicodePaste)
+#include "test_unicodepaste.moc"
