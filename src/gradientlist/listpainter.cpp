@@ -1,0 +1,407 @@
+#include "gradientlist/listpainter.h"
+
+#include <QPainter>
+#include <QPolygon>
+
+#include <algorithm>
+#include <cmath>
+
+namespace nivra {
+
+const QImage& CachedGradient::Get(const GradientSpec& logical, qreal devicePixelRatio)
+{
+    GradientSpec device = logical;
+    device.width = std::max(1, qRound(logical.width * devicePixelRatio));
+    device.height = std::max(1, qRound(logical.height * devicePixelRatio));
+    if (image_.isNull() || device != spec_ || ratio_ != devicePixelRatio) {
+        spec_ = device;
+        ratio_ = devicePixelRatio;
+        image_ = GradientMaker::Make(device);
+        image_.setDevicePixelRatio(devicePixelRatio);
+    }
+    return image_;
+}
+
+namespace {
+
+void FillLine(QPainter& p, int x, int y, int w, int h, QRgb colour)
+{
+    p.fillRect(QRect(x, y, w, h), QColor::fromRgb(colour));
+}
+
+void Frame(QPainter& p, const QRect& r, QRgb colour)
+{
+    if (r.width() < 1 || r.height() < 1)
+        return;
+    FillLine(p, r.left(), r.top(), r.width(), 1, colour);
+    FillLine(p, r.left(), r.bottom(), r.width(), 1, colour);
+    FillLine(p, r.left(), r.top(), 1, r.height(), colour);
+    FillLine(p, r.right(), r.top(), 1, r.height(), colour);
+}
+
+// Mirrors a rectangle for right-to-left layout.
+QRect Mirror(const QRect& r, int width, bool rightToLeft)
+{
+    if (!rightToLeft)
+        return r;
+    return QRect(width - r.left() - r.width(), r.top(), r.width(), r.height());
+}
+
+bool RowSelected(const ListItemStore& store, int index)
+{
+    // In CheckBox style the ticks are shown in the boxes; the bar marks the
+    // item the caret is on.
+    if (store.Style() == ListStyle::CheckBox)
+        return index == store.AnchorIndex();
+    return store.Selected(index);
+}
+
+} // namespace
+
+QRect ListPainter::RowRect(const ListPaintState& s, int index)
+{
+    const ListGeometry& g = *s.geometry;
+    const ListItemStore& store = *s.store;
+    if (!store.IsVisible(index))
+        return QRect();
+    const int row = index - store.FirstVisible();
+    if (row >= g.VisibleRowCount())
+        return QRect();
+    const QRect area = g.ListArea(store.ScrollBarShown());
+    return QRect(area.left(), g.RowTop(row), area.width(), g.RowPitch());
+}
+
+void ListPainter::Paint(QPainter& p, const ListPaintState& s, const QRect& exposed)
+{
+    const ListItemStore& store = *s.store;
+    const ListGeometry& g = *s.geometry;
+    PaintBackground(p, s);
+
+    if (s.hasFont && store.FirstVisible() >= 0) {
+        const int last = std::min(store.LastVisible(), store.ListCount() - 1);
+        const int caret = store.CaretIndex();
+        for (int i = store.FirstVisible(); i <= last; ++i) {
+            if (i - store.FirstVisible() >= g.VisibleRowCount())
+                break;
+            const QRect row = RowRect(s, i);
+            if (!row.intersects(exposed))
+                continue;
+            PaintRow(p, s, i, RowSelected(store, i), i == caret);
+        }
+    }
+    if (store.ScrollBarShown() && g.VisibleRowCount() >= 0)
+        PaintScrollBar(p, s);
+    PaintBorder(p, s);
+}
+
+void ListPainter::PaintBackground(QPainter& p, const ListPaintState& s)
+{
+    const ListLayoutInput& in = s.geometry->Input();
+    const QRect all(0, 0, in.width, in.height);
+    const QImage* picture = s.colours.picture;
+    if (picture && !picture->isNull()) {
+        p.fillRect(all, QColor::fromRgb(s.colours.back1));
+        switch (s.colours.pictureMode) {
+        case 1:
+            p.drawImage(QRectF(all), *picture);
+            break;
+        case 2:
+            p.setBrushOrigin(0, 0);
+            p.fillRect(all, QBrush(*picture));
+            break;
+        default:
+            p.drawImage(QPointF(0, 0), *picture);
+            break;
+        }
+        return;
+    }
+    const ListProperties& props = *s.props;
+    GradientSpec spec;
+    spec.width = in.width;
+    spec.height = in.height;
+    spec.colour1 = s.colours.back1;
+    spec.colour2 = s.colours.back2;
+    spec.angle = props.BackAngle;
+    spec.middleOut = props.BackMiddleOut;
+    spec.circular = props.CircularGradient;
+    const QImage& image = background_.Get(spec, s.devicePixelRatio);
+    if (!image.isNull())
+        p.drawImage(QRectF(all), image);
+}
+
+void ListPainter::PaintRow(QPainter& p, const ListPaintState& s, int index, bool selected,
+                           bool focus)
+{
+    const ListGeometry& g = *s.geometry;
+    const ListLayoutInput& in = g.Input();
+    const ListItemStore& store = *s.store;
+    const int bw = in.borderWidth;
+    const int width = in.width;
+    const int bar = store.ScrollBarShown() ? ListGeometry::ScrollBarWidth : 0;
+    const bool checkBox = in.style == ListStyle::CheckBox;
+    const bool rtl = in.rightToLeft;
+    const int th = in.textHeight;
+    const int rowTop = g.RowTop(index - store.FirstVisible());
+    const bool imagesTaller = in.showItemImages && in.itemImageSize > th;
+    const int y = rowTop + (imagesTaller ? in.itemImageSize / 4 : 0);
+    const int imageSize = in.showItemImages ? g.ImageSize() : 0;
+
+    if (selected) {
+        const int indent = (checkBox ? 21 : 1) + imageSize;
+        GradientSpec spec;
+        spec.width = std::max(1, width - 2 * bw);
+        spec.height = std::max(1, th);
+        spec.colour1 = s.colours.sel1;
+        spec.colour2 = s.colours.sel2;
+        spec.angle = 90;
+        spec.middleOut = true;
+        const QImage& image = selectionBar_.Get(spec, s.devicePixelRatio);
+        const int barWidth = width - 2 * bw - bar - indent;
+        const QRect target = rtl ? QRect(bw + bar, y, barWidth, th) : QRect(bw + indent, y, barWidth, th);
+        if (barWidth > 0 && !image.isNull())
+            p.drawImage(QRectF(target), image);
+    }
+
+    if (checkBox) {
+        const int boxTop = th >= 14 ? y + (th - 13) / 2 : y;
+        PaintTickBox(p, s, boxTop, store.Selected(index));
+    }
+
+    if (in.showItemImages && s.itemImages) {
+        const int image = store.ImageIndex(index);
+        if (image >= 0 && image < static_cast<int>(s.itemImages->size())) {
+            const QRect target = Mirror(QRect(bw + (checkBox ? 20 : 2), rowTop, imageSize, imageSize),
+                                        width, rtl);
+            p.drawImage(QRectF(target), (*s.itemImages)[static_cast<size_t>(image)]);
+        }
+    }
+
+    // Text is drawn exactly as stored: one line, no mnemonic prefixes, no
+    // eliding, clipped to its cell.
+    const int textLeft = g.TextLeft();
+    const QRect textRect = rtl ? QRect(bw + bar, y, width - textLeft - bw - bar, g.RowPitch())
+                               : QRect(textLeft, y, width - bw - bar - textLeft, g.RowPitch());
+    if (textRect.width() > 0) {
+        p.save();
+        p.setClipRect(textRect);
+        p.setFont(s.font);
+        p.setPen(QColor::fromRgb(selected ? s.colours.selText : s.colours.text));
+        const int align = (rtl ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignTop | Qt::TextSingleLine;
+        p.drawText(textRect, align, store.List(index));
+        p.restore();
+    }
+
+    if (focus && s.focused && s.props->ShowSelectRect) {
+        const int left = bw + (checkBox ? 21 : 1) + imageSize;
+        const int right = width - bw - 1 - bar; // exclusive
+        if (right > left) {
+            Frame(p, Mirror(QRect(left, rowTop, right - left, th), width, rtl), s.colours.focusRect);
+        }
+    }
+}
+
+void ListPainter::PaintTickBox(QPainter& p, const ListPaintState& s, int top, bool ticked)
+{
+    const ListLayoutInput& in = s.geometry->Input();
+    const int bw = in.borderWidth;
+    const bool rtl = in.rightToLeft;
+    const QRect box = Mirror(QRect(bw + 4, top, 14, 14), in.width, rtl);
+    Frame(p, box, s.colours.tickBox);
+    if (!ticked)
+        return;
+    const QRgb mark = s.colours.tickMark;
+    // Plots a mark pixel given in box coordinates, mirrored for RTL.
+    auto plot = [&](int x, int y, int w, int h) {
+        const int bx = rtl ? box.left() + 14 - x - w : box.left() + x;
+        FillLine(p, bx, box.top() + y, w, h, mark);
+    };
+    switch (s.props->CheckStyle) {
+    case 0: {
+        // A solid triangle pointing at the text.
+        const int lengths[] = {10, 8, 6, 4, 2};
+        for (int k = 0; k < 5; ++k)
+            plot(5 + k, 2 + k, 1, lengths[k]);
+        break;
+    }
+    case 2:
+        // An X.
+        for (int k = 0; k < 8; ++k) {
+            plot(3 + k, 3 + k, 1, 1);
+            plot(10 - k, 3 + k, 1, 1);
+        }
+        break;
+    default:
+        // A tick, two pixels thick.
+        for (int k = 0; k < 3; ++k)
+            plot(3 + k, 6 + k, 1, 2);
+        for (int k = 0; k < 6; ++k)
+            plot(6 + k, 7 - k, 1, 2);
+        break;
+    }
+}
+
+void ListPainter::PaintArrow(QPainter& p, int x, int y, int direction, QRgb colour)
+{
+    // Five lines of 9, 7, 5, 3 and 1 pixels, narrowing away from the
+    // widest line toward the arrow's point.
+    for (int k = 0; k < 5; ++k)
+        FillLine(p, x + k, y + direction * k, 9 - 2 * k, 1, colour);
+}
+
+void ListPainter::PaintScrollBar(QPainter& p, const ListPaintState& s)
+{
+    const ListGeometry& g = *s.geometry;
+    const ListLayoutInput& in = g.Input();
+    const ListItemStore& store = *s.store;
+    const int bw = in.borderWidth;
+    const int x0 = g.ScrollX();
+    const QRect track = g.Track();
+
+    GradientSpec spec;
+    spec.width = ListGeometry::ScrollBarWidth;
+    spec.height = std::max(1, track.height());
+    spec.angle = 180;
+    spec.middleOut = true;
+
+    spec.colour1 = s.colours.track1;
+    spec.colour2 = s.colours.track2;
+    const QImage& trackImage = track_.Get(spec, s.devicePixelRatio);
+    if (track.height() > 0)
+        p.drawImage(QRectF(track), trackImage);
+
+    const int count = store.ListCount();
+    const int thumbLength = g.ThumbLength(count);
+    const int thumbTop = s.thumbDragging ? s.dragThumbTop
+                                         : g.ThumbTop(store.FirstVisible(), store.LastVisible(), count);
+
+    if (s.press == PressMode::TrackAbove || s.press == PressMode::TrackBelow) {
+        spec.colour1 = s.colours.trackClick1;
+        spec.colour2 = s.colours.trackClick2;
+        const QImage& clickImage = trackClick_.Get(spec, s.devicePixelRatio);
+        QRect part = s.press == PressMode::TrackAbove
+            ? QRect(x0, track.top(), 15, thumbTop - track.top())
+            : QRect(x0, thumbTop + thumbLength, 15, track.bottom() + 1 - thumbTop - thumbLength);
+        part = part.intersected(track);
+        if (!part.isEmpty()) {
+            p.save();
+            p.setClipRect(part);
+            p.drawImage(QRectF(track), clickImage);
+            p.restore();
+        }
+    }
+
+    GradientSpec buttonSpec = spec;
+    buttonSpec.height = 15;
+    buttonSpec.colour1 = s.colours.button1;
+    buttonSpec.colour2 = s.colours.button2;
+    const QImage& button = button_.Get(buttonSpec, s.devicePixelRatio);
+    p.drawImage(QRectF(g.UpButton()), button);
+    p.drawImage(QRectF(g.DownButton()), button);
+    PaintArrow(p, x0 + 3, bw + 9, -1,
+               s.press == PressMode::UpButton ? s.colours.arrowDown : s.colours.arrowUp);
+    PaintArrow(p, x0 + 3, in.height - bw - 9, 1,
+               s.press == PressMode::DownButton ? s.colours.arrowDown : s.colours.arrowUp);
+
+    spec.colour1 = s.colours.thumb1;
+    spec.colour2 = s.colours.thumb2;
+    const QImage& thumbImage = thumb_.Get(spec, s.devicePixelRatio);
+    const QRect thumb(x0, thumbTop, 15, thumbLength);
+    p.drawImage(QRectF(thumb), thumbImage);
+    Frame(p, thumb, s.colours.thumbBorder);
+}
+
+QPainterPath ListPainter::OutlinePath(const ListProperties& props, int width, int height)
+{
+    const qreal limit = std::min(width, height);
+    const qreal tl = std::min<qreal>(props.CurveTopLeft, limit);
+    const qreal tr = std::min<qreal>(props.CurveTopRight, limit);
+    const qreal bl = std::min<qreal>(props.CurveBottomLeft, limit);
+    const qreal br = std::min<qreal>(props.CurveBottomRight, limit);
+    QPainterPath path;
+    path.moveTo(tl / 2, 0);
+    path.lineTo(width - tr / 2, 0);
+    if (tr > 0)
+        path.arcTo(width - tr, 0, tr, tr, 90, -90);
+    path.lineTo(width, height - br / 2);
+    if (br > 0)
+        path.arcTo(width - br, height - br, br, br, 0, -90);
+    path.lineTo(bl / 2, height);
+    if (bl > 0)
+        path.arcTo(0, height - bl, bl, bl, 270, -90);
+    path.lineTo(0, tl / 2);
+    if (tl > 0)
+        path.arcTo(0, 0, tl, tl, 180, -90);
+    path.closeSubpath();
+    return path;
+}
+
+void ListPainter::PaintBorder(QPainter& p, const ListPaintState& s)
+{
+    const ListLayoutInput& in = s.geometry->Input();
+    const ListProperties& props = *s.props;
+    const int bw = in.borderWidth;
+    const int w = in.width;
+    const int h = in.height;
+    if (bw < 1 || w < 1 || h < 1)
+        return;
+
+    GradientSpec horizontal;
+    horizontal.width = w;
+    horizontal.height = bw;
+    horizontal.colour1 = s.colours.border1;
+    horizontal.colour2 = s.colours.border2;
+    horizontal.angle = 90;
+    horizontal.middleOut = props.BorderMiddleOut;
+    GradientSpec vertical = horizontal;
+    vertical.width = bw;
+    vertical.height = h;
+    vertical.angle = 180;
+
+    const QImage& top = borderHorizontal_.Get(horizontal, s.devicePixelRatio);
+    const QImage& left = borderVertical_.Get(vertical, s.devicePixelRatio);
+    const QImage* bottom = &top;
+    const QImage* right = &left;
+    if (!props.BorderMiddleOut) {
+        // Opposite sides shade in mirror image.
+        std::swap(horizontal.colour1, horizontal.colour2);
+        std::swap(vertical.colour1, vertical.colour2);
+        bottom = &borderHorizontalMirror_.Get(horizontal, s.devicePixelRatio);
+        right = &borderVerticalMirror_.Get(vertical, s.devicePixelRatio);
+    }
+
+    QPainterPath ring;
+    const bool shaped = props.AnyCurve() || (s.colours.picture && !s.colours.picture->isNull());
+    if (shaped) {
+        ListProperties inner = props;
+        inner.CurveTopLeft = std::max(0, props.CurveTopLeft - 2 * bw);
+        inner.CurveTopRight = std::max(0, props.CurveTopRight - 2 * bw);
+        inner.CurveBottomLeft = std::max(0, props.CurveBottomLeft - 2 * bw);
+        inner.CurveBottomRight = std::max(0, props.CurveBottomRight - 2 * bw);
+        ring = OutlinePath(props, w, h)
+                   .subtracted(OutlinePath(inner, w - 2 * bw, h - 2 * bw).translated(bw, bw));
+    }
+
+    // Each strip is clipped to a trapezoid so neighbours meet on the
+    // diagonal at the corners.
+    auto strip = [&](const QPolygon& shape, const QRect& target, const QImage& image) {
+        p.save();
+        QPainterPath clip;
+        clip.addPolygon(shape);
+        clip.closeSubpath();
+        if (shaped)
+            clip = clip.intersected(ring);
+        p.setClipPath(clip);
+        p.drawImage(QRectF(target), image);
+        p.restore();
+    };
+    strip(QPolygon({QPoint(0, 0), QPoint(w, 0), QPoint(w - bw, bw), QPoint(bw, bw)}),
+          QRect(0, 0, w, bw), top);
+    strip(QPolygon({QPoint(0, h), QPoint(bw, h - bw), QPoint(w - bw, h - bw), QPoint(w, h)}),
+          QRect(0, h - bw, w, bw), *bottom);
+    strip(QPolygon({QPoint(0, 0), QPoint(bw, bw), QPoint(bw, h - bw), QPoint(0, h)}),
+          QRect(0, 0, bw, h), left);
+    strip(QPolygon({QPoint(w, 0), QPoint(w, h), QPoint(w - bw, h - bw), QPoint(w - bw, bw)}),
+          QRect(w - bw, 0, bw, h), *right);
+}
+
+} // namespace nivra
