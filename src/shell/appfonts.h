@@ -1,0 +1,21 @@
+#pragma once
+
+// Fonts the windows name, made to resolve on a machine that has none of them.
+//
+// Hindi text is stored and shown as Kruti Dev 010 codes; no free system ships
+// that font, so the program carries a compatible one generated from Noto Sans
+// Devanagari and lets "Kruti Dev 010" fall back to it. The other families the
+// windows name are Windows fonts; each falls back to the closest free font.
+// A font that is really installed always wins over its stand-in.
+
+namespace nivra {
+
+// Family name of the Kruti Dev 010 compatible font in <program folder>/fonts.
+inline constexpr char kLegacyHindiFamily[] = "Nivra Legacy Deva";
+
+// Loads the fonts in <program folder>/fonts and registers the stand-ins.
+// The program folder is the executable's, unless NIVRA_PROGRAM_DIR names
+// another. Call once, after the QGuiApplication exists.
+void installApplicationFonts();
+
+}  // namespace nivra

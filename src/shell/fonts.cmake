@@ -1,0 +1,3 @@
+target_sources(nivra_shell PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/appfonts.h
+  ${CMAKE_CURRENT_LIST_DIR}/appfonts.cpp)
