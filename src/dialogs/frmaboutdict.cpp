@@ -19,18 +19,6 @@ constexpr quint32 kBlack = 0x00000000;
 constexpr quint32 kDarkRed = 0x00000080;
 constexpr quint32 kDarkGreen = 0x00004000;
 
-QString countText(const std::optional<WordCounts> &words, qint64 WordCounts::*count)
-{
-    if (!words)
-        return QStringLiteral("\u2014");
-    return QLocale().toString((*words).*count);
-}
-
-QString totalText(const std::optional<WordCounts> &words)
-{
-    return words ? QLocale().toString(words->total()) : QStringLiteral("\u2014");
-}
-
 } // namespace
 
 frmaboutdict::frmaboutdict(const WordCountSource &wordCounts)
@@ -49,8 +37,6 @@ frmaboutdict::frmaboutdict(const WordCountSource &wordCounts)
                                   kDarkGreen, this));
     titleRow->addStretch();
 
-    const VersionInfo current = product::currentVersion();
-    const std::optional<WordCounts> liveCounts = wordCounts ? wordCounts() : std::nullopt;
     const VersionInfo previous = product::previousVersion();
 
     auto *siteRow = new QHBoxLayout;
@@ -67,18 +53,36 @@ frmaboutdict::frmaboutdict(const WordCountSource &wordCounts)
     layout->addLayout(titleRow);
     layout->addWidget(makeVersionFrame(QStringLiteral("fraCurrentVersion"),
                                        QStringLiteral("Current Version"),
-                                       QStringLiteral("lblCurrent"), current, liveCounts));
+                                       QStringLiteral("lblCurrent"), product::currentVersion(),
+                                       &m_currentCounts));
+    CountLabels previousCounts;
     layout->addWidget(makeVersionFrame(QStringLiteral("fraPreviousVersion"),
                                        QStringLiteral("Previous Version"),
-                                       QStringLiteral("lblPrevious"), previous, previous.words));
+                                       QStringLiteral("lblPrevious"), previous, &previousCounts));
     layout->addLayout(siteRow);
     layout->addWidget(okButton(), 0, Qt::AlignHCenter);
+    showCounts(previousCounts, previous.words);
+    setWordCounts(wordCounts ? wordCounts() : std::nullopt);
     finishLayout(layout);
+}
+
+void frmaboutdict::setWordCounts(const std::optional<WordCounts> &words)
+{
+    showCounts(m_currentCounts, words);
+}
+
+void frmaboutdict::showCounts(const CountLabels &labels, const std::optional<WordCounts> &words)
+{
+    const QLocale locale;
+    const QString unknown = QStringLiteral("\u2014");
+    labels.hindi->setText(words ? locale.toString(words->hindi) : unknown);
+    labels.english->setText(words ? locale.toString(words->english) : unknown);
+    labels.total->setText(words ? locale.toString(words->total()) : unknown);
 }
 
 QGroupBox *frmaboutdict::makeVersionFrame(const QString &objectName, const QString &caption,
                                           const QString &namePrefix, const VersionInfo &info,
-                                          const std::optional<WordCounts> &words)
+                                          CountLabels *counts)
 {
     auto *frame = new QGroupBox(caption, this);
     frame->setObjectName(objectName);
@@ -91,12 +95,13 @@ QGroupBox *frmaboutdict::makeVersionFrame(const QString &objectName, const QStri
         const char *name;
         const char *key;
         QString value;
+        QLabel **label;
     } rows[] = {
-        {"Version", "Version", info.version},
-        {"Launching Date", "LaunchingDate", info.launchingDate},
-        {"Hindi Words", "HindiWords", countText(words, &WordCounts::hindi)},
-        {"English Words", "EnglishWords", countText(words, &WordCounts::english)},
-        {"Total Words", "TotalWords", totalText(words)},
+        {"Version", "Version", info.version, nullptr},
+        {"Launching Date", "LaunchingDate", info.launchingDate, nullptr},
+        {"Hindi Words", "HindiWords", QString(), &counts->hindi},
+        {"English Words", "EnglishWords", QString(), &counts->english},
+        {"Total Words", "TotalWords", QString(), &counts->total},
     };
 
     auto *grid = new QGridLayout(frame);
@@ -108,7 +113,10 @@ QGroupBox *frmaboutdict::makeVersionFrame(const QString &objectName, const QStri
         grid->addWidget(makeLabel(namePrefix + key + QStringLiteral("Name"),
                                   QLatin1String(r.name), nameFont, kBlack, frame),
                         row, 0);
-        grid->addWidget(makeLabel(namePrefix + key, r.value, valueFont, kDarkRed, frame), row, 1);
+        QLabel *value = makeLabel(namePrefix + key, r.value, valueFont, kDarkRed, frame);
+        if (r.label)
+            *r.label = value;
+        grid->addWidget(value, row, 1);
         ++row;
     }
     return frame;

@@ -17,13 +17,25 @@ public:
 
     explicit frmaboutdict(const WordCountSource &wordCounts = {});
 
+    // The current version's counts; the store may change them while the window is open.
+    void setWordCounts(const std::optional<WordCounts> &words);
+
 private slots:
     void Label11_Click();
 
 private:
+    struct CountLabels
+    {
+        QLabel *hindi = nullptr;
+        QLabel *english = nullptr;
+        QLabel *total = nullptr;
+    };
+
     QGroupBox *makeVersionFrame(const QString &objectName, const QString &caption,
                                 const QString &namePrefix, const VersionInfo &info,
-                                const std::optional<WordCounts> &words);
+                                CountLabels *counts);
+    static void showCounts(const CountLabels &labels, const std::optional<WordCounts> &words);
 
     QString m_siteAddress;
+    CountLabels m_currentCounts;
 };

@@ -30,6 +30,12 @@ void InformationWindows::setWordCountSource(WordCountSource source)
     m_wordCounts = std::move(source);
 }
 
+void InformationWindows::refreshWordCounts()
+{
+    if (m_aboutDict)
+        m_aboutDict->setWordCounts(m_wordCounts ? m_wordCounts() : std::nullopt);
+}
+
 frmaboutdict *InformationWindows::showAboutDictionary()
 {
     return showOnce(m_aboutDict, [this] { return new frmaboutdict(m_wordCounts); });

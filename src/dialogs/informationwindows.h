@@ -23,6 +23,8 @@ public:
     static InformationWindows &instance();
 
     void setWordCountSource(WordCountSource source);
+    // Called after a word is added, so an open "About Dictionary" stays true.
+    void refreshWordCounts();
 
     frmaboutdict *showAboutDictionary();
     frmaboutauthor *showAboutAuthor(const QWidget *owner = nullptr);

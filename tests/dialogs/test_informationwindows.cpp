@@ -241,6 +241,26 @@ private slots:
         QCOMPARE(asked, hasSource ? 1 : 0);
     }
 
+    void openAboutDictionaryFollowsTheStore()
+    {
+        WordCounts counts{10, 20};
+        InformationWindows::instance().setWordCountSource(
+            [&counts]() -> std::optional<WordCounts> { return counts; });
+        QPointer<InformationWindow> window = showWindow("frmaboutdict");
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        auto *total = window->findChild<QLabel *>("lblCurrentTotalWords");
+        QCOMPARE(total->text(), QLocale().toString(30));
+
+        counts.hindi = 11; // a word was added
+        InformationWindows::instance().refreshWordCounts();
+        QCOMPARE(window->findChild<QLabel *>("lblCurrentHindiWords")->text(), QLocale().toString(11));
+        QCOMPARE(total->text(), QLocale().toString(31));
+
+        window->close();
+        QTRY_VERIFY(!window);
+        InformationWindows::instance().refreshWordCounts(); // no window open: nothing to do
+    }
+
     void showingAnOpenWindowReusesItAndAClosedOneIsNew()
     {
         int asked = 0;
