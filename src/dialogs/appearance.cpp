@@ -8,7 +8,7 @@
 
 namespace dialogs {
 
-QFont designFont(const QString &family, qreal points, bool bold, bool italic)
+QFont namedFont(const QString &family, qreal points, bool bold, bool italic)
 {
     QFont font(family);
     font.setPointSizeF(points);
@@ -48,7 +48,7 @@ QPushButton *makeButton(const QString &objectName, const QString &caption, QWidg
     auto *button = new QPushButton(caption, parent);
     button->setObjectName(objectName);
     button->setToolTip(caption);
-    button->setFont(designFont(QStringLiteral("MS Sans Serif"), 8.25, true));
+    button->setFont(namedFont(QStringLiteral("MS Sans Serif"), 8.25, true));
     QPalette palette = button->palette();
     palette.setColor(QPalette::Button, bgrColour(kButtonFace));
     palette.setColor(QPalette::ButtonText, Qt::black);

@@ -13,8 +13,8 @@ namespace dialogs {
 inline constexpr quint32 kDialogBackground = 0x00C0E0FF;
 inline constexpr quint32 kButtonFace = 0x0080C0FF;
 
-// Families are named as designed; where one is missing Qt picks a fallback.
-QFont designFont(const QString &family, qreal points, bool bold = false, bool italic = false);
+// Each text names its own font family; where one is missing Qt picks a fallback.
+QFont namedFont(const QString &family, qreal points, bool bold = false, bool italic = false);
 
 void setBackground(QWidget *widget, quint32 bgr);
 void setTextColour(QWidget *widget, quint32 bgr);

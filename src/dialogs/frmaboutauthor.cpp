@@ -23,8 +23,8 @@ frmaboutauthor::frmaboutauthor(const QWidget *owner)
     : InformationWindow(QStringLiteral("frmaboutauthor"), QStringLiteral("About Author"), 6870,
                         3375, kCloseAfterMs, owner)
 {
-    const QFont roleFont = designFont(QStringLiteral("Trebuchet MS"), 12.75, true);
-    const QFont nameFont = designFont(QStringLiteral("Monotype Corsiva"), 20.25, true, true);
+    const QFont roleFont = namedFont(QStringLiteral("Trebuchet MS"), 12.75, true);
+    const QFont nameFont = namedFont(QStringLiteral("Monotype Corsiva"), 20.25, true, true);
 
     auto *image1 = new QLabel(this);
     image1->setObjectName(QStringLiteral("Image1"));

@@ -26,14 +26,14 @@ frmaboutdict::frmaboutdict(const WordCountSource &wordCounts)
                         5685, kCloseAfterMs)
     , m_siteAddress(product::siteAddress())
 {
-    const QFont nameFont = designFont(QStringLiteral("Trebuchet MS"), 12.75, true);
+    const QFont nameFont = namedFont(QStringLiteral("Trebuchet MS"), 12.75, true);
 
     auto *titleRow = new QHBoxLayout;
     titleRow->addWidget(makeLabel(QStringLiteral("lblSoftwareName"),
                                   QStringLiteral("Software Name"), nameFont, kBlack, this));
     titleRow->addSpacing(12);
     titleRow->addWidget(makeLabel(QStringLiteral("lblProductTitle"), product::title(),
-                                  designFont(QStringLiteral("Monotype Corsiva"), 18, true, true),
+                                  namedFont(QStringLiteral("Monotype Corsiva"), 18, true, true),
                                   kDarkGreen, this));
     titleRow->addStretch();
 
@@ -44,7 +44,7 @@ frmaboutdict::frmaboutdict(const WordCountSource &wordCounts)
                                  nameFont, kBlack, this));
     siteRow->addSpacing(12);
     auto *label11 = new WebSiteLabel(QStringLiteral("Label11"), m_siteAddress,
-                                     designFont(QStringLiteral("Verdana"), 12, true), this);
+                                     namedFont(QStringLiteral("Verdana"), 12, true), this);
     connect(label11, &WebSiteLabel::clicked, this, &frmaboutdict::Label11_Click);
     siteRow->addWidget(label11);
     siteRow->addStretch();
@@ -86,11 +86,11 @@ QGroupBox *frmaboutdict::makeVersionFrame(const QString &objectName, const QStri
 {
     auto *frame = new QGroupBox(caption, this);
     frame->setObjectName(objectName);
-    frame->setFont(designFont(QStringLiteral("MS Sans Serif"), 9.75, true));
+    frame->setFont(namedFont(QStringLiteral("MS Sans Serif"), 9.75, true));
     setTextColour(frame, kDarkRed);
 
-    const QFont nameFont = designFont(QStringLiteral("Trebuchet MS"), 12.75, true);
-    const QFont valueFont = designFont(QStringLiteral("Trebuchet MS"), 12.75);
+    const QFont nameFont = namedFont(QStringLiteral("Trebuchet MS"), 12.75, true);
+    const QFont valueFont = namedFont(QStringLiteral("Trebuchet MS"), 12.75);
     const struct {
         const char *name;
         const char *key;

@@ -26,7 +26,7 @@ frmcontact::frmcontact()
         QStringLiteral("lblWelcome"),
         QStringLiteral("We welcome your views and suggestions that can improve the simplicity "
                        "of the Dictionary. You can email your views at:-  "),
-        designFont(QStringLiteral("Times New Roman"), 14.25, true), kBlack, this);
+        namedFont(QStringLiteral("Times New Roman"), 14.25, true), kBlack, this);
     welcome->setWordWrap(true);
 
     // Read-only but selectable, so the address can be copied into a mail program.
@@ -34,7 +34,7 @@ frmcontact::frmcontact()
     text1->setObjectName(QStringLiteral("Text1"));
     text1->setReadOnly(true);
     text1->setFrame(false);
-    text1->setFont(designFont(QStringLiteral("Verdana"), 14.25, true));
+    text1->setFont(namedFont(QStringLiteral("Verdana"), 14.25, true));
     setBackground(text1, kDialogBackground);
     QPalette palette = text1->palette();
     palette.setColor(QPalette::Base, palette.color(QPalette::Window));
@@ -43,7 +43,7 @@ frmcontact::frmcontact()
     text1->setCursorPosition(0);
 
     auto *label3 = new WebSiteLabel(QStringLiteral("Label3"), m_siteAddress,
-                                    designFont(QStringLiteral("Verdana"), 14.25, true), this);
+                                    namedFont(QStringLiteral("Verdana"), 14.25, true), this);
     connect(label3, &WebSiteLabel::clicked, this, &frmcontact::Label3_Click);
 
     auto *layout = new QVBoxLayout;
@@ -51,7 +51,7 @@ frmcontact::frmcontact()
     layout->addWidget(text1);
     layout->addWidget(makeLabel(QStringLiteral("lblPostComments"),
                                 QStringLiteral("You can also post your comments at:-"),
-                                designFont(QStringLiteral("Verdana"), 9.75, true), kNavy, this));
+                                namedFont(QStringLiteral("Verdana"), 9.75, true), kNavy, this));
     layout->addWidget(label3);
     layout->addStretch();
     layout->addWidget(okButton(), 0, Qt::AlignHCenter);

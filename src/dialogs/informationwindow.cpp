@@ -53,13 +53,13 @@ void InformationWindow::finishLayout(QBoxLayout *layout)
     layout->setContentsMargins(margin, margin, margin, margin);
     setLayout(layout);
     m_cmdok->setFocus();
-    const QSize designed = twipsSize(this, m_widthTwips, m_heightTwips);
-    const int width = qMax(designed.width(), layout->minimumSize().width());
+    const QSize planned = twipsSize(this, m_widthTwips, m_heightTwips);
+    const int width = qMax(planned.width(), layout->minimumSize().width());
     // Wrapped labels need the height their width gives them, which the plain
     // minimum size does not tell.
     const int needed = layout->hasHeightForWidth() ? layout->totalHeightForWidth(width)
                                                    : layout->minimumSize().height();
-    setFixedSize(width, qMax(designed.height(), needed));
+    setFixedSize(width, qMax(planned.height(), needed));
 }
 
 void InformationWindow::cmdok_Click()

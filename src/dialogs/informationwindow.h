@@ -21,7 +21,7 @@ protected:
 
     QPushButton *okButton() const { return m_cmdok; }
 
-    // Installs the window's layout and fixes the size: the designed size, or
+    // Installs the window's layout and fixes the size: the planned size, or
     // more where fallback fonts need more room.
     void finishLayout(QBoxLayout *layout);
 

@@ -29,7 +29,7 @@ MessageWindow::MessageWindow()
     setWindowIcon(dialogWindowIcon());
 
     m_lblMessage = makeLabel(QStringLiteral("lblMessage"), QStringLiteral("Label1"),
-                             designFont(QStringLiteral("Comic Sans MS"), 12), kTextColour, this);
+                             namedFont(QStringLiteral("Comic Sans MS"), 12), kTextColour, this);
     m_lblMessage->setWordWrap(true);
     m_lblMessage->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     m_lblMessage->setGeometry(twipsRect(this, kTextLeft, kTextTop, kTextWidth, kTextHeight));
@@ -94,10 +94,10 @@ void MessageWindow::showStyle(int boxStyle, const QString &text, const QString &
 // the height its words need and the window grows with it.
 void MessageWindow::fitMessageText()
 {
-    const QRect designed = twipsRect(this, kTextLeft, kTextTop, kTextWidth, kTextHeight);
-    const int needed = m_lblMessage->heightForWidth(designed.width());
-    const int extra = qMax(0, needed - designed.height());
-    m_lblMessage->resize(designed.width(), designed.height() + extra);
+    const QRect planned = twipsRect(this, kTextLeft, kTextTop, kTextWidth, kTextHeight);
+    const int needed = m_lblMessage->heightForWidth(planned.width());
+    const int extra = qMax(0, needed - planned.height());
+    m_lblMessage->resize(planned.width(), planned.height() + extra);
     for (QPushButton *button : {m_cmdyes, m_cmdok, m_cmdno})
         button->move(button->x(), twipsToPixelsY(this, kButtonTop) + extra);
     setFixedSize(twipsSize(this, kClientWidth, kClientHeight) + QSize(0, extra));

@@ -107,9 +107,9 @@ private slots:
         QTest::newRow("empty title: the application's title")
             << 2 << "" << "Nivra Test Title" << "No Such Serial Number"
             << QStringList{"imgInfo"} << QStringList{"cmdok"} << "cmdok";
-        QTest::newRow("style 0: design state, all buttons, no icon")
+        QTest::newRow("style 0: window as built, all buttons, no icon")
             << 0 << "Ignored" << "Message" << "Label1" << QStringList{} << kButtons << "cmdno";
-        QTest::newRow("style 4: design state, all buttons, no icon")
+        QTest::newRow("style 4: window as built, all buttons, no icon")
             << 4 << "Ignored" << "Message" << "Label1" << QStringList{} << kButtons << "cmdno";
     }
 
