@@ -1,0 +1,90 @@
+#include <QProcess>
+#include <QTest>
+
+namespace {
+
+struct Run {
+    int exitCode = -1;
+    QByteArray out;
+    QByteArray err;
+};
+
+Run run(const QStringList &args, const QByteArray &input)
+{
+    QProcess p;
+    p.start(QStringLiteral(NIVRA_KRUTIDEV_CLI), args);
+    p.write(input);
+    p.closeWriteChannel();
+    Run r;
+    if (!p.waitForFinished(30000))
+        return r;
+    r.exitCode = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
+    r.out = p.readAllStandardOutput();
+    r.err = p.readAllStandardError();
+    return r;
+}
+
+} // namespace
+
+class TestKrutiDevCli : public QObject {
+    Q_OBJECT
+private slots:
+    void convertsBothWays_data()
+    {
+        QTest::addColumn<QStringList>("args");
+        QTest::addColumn<QByteArray>("input");
+        QTest::addColumn<QByteArray>("output");
+        // Kruti Dev codes above 127 travel as their Windows-1252 characters,
+        // encoded in UTF-8: code 216 is "Ø".
+        QTest::newRow("to kruti") << QStringList{"--to-krutidev"} << QByteArray("क्रिया कार्य\nधर्म\n")
+                                  << QByteArray("fØ;k dk;Z\n/keZ\n");
+        QTest::newRow("to unicode") << QStringList{"-u"} << QByteArray("fØ;k dk;Z\n/keZ\n")
+                                    << QByteArray("क्रिया कार्य\nधर्म\n");
+        QTest::newRow("empty") << QStringList{"-k"} << QByteArray() << QByteArray();
+        QTest::newRow("same option twice") << QStringList{"-k", "--to-krutidev"} << QByteArray("क")
+                                           << QByteArray("d");
+        QTest::newRow("foreign text is copied when reading kruti")
+            << QStringList{"-u"} << QByteArray("d\xe0\xa4\x95") << QByteArray("कक");
+    }
+    void convertsBothWays()
+    {
+        QFETCH(QStringList, args);
+        QFETCH(QByteArray, input);
+        QFETCH(QByteArray, output);
+        const Run r = run(args, input);
+        QCOMPARE(r.exitCode, 0);
+        QCOMPARE(r.out, output);
+        QCOMPARE(r.err, QByteArray());
+    }
+
+    void refusesWhatItCannotConvert_data()
+    {
+        QTest::addColumn<QStringList>("args");
+        QTest::addColumn<QByteArray>("input");
+        QTest::addColumn<int>("exitCode");
+        QTest::addColumn<QByteArray>("message");
+        QTest::newRow("invalid utf-8") << QStringList{"-u"} << QByteArray("d\xff\xfe") << 1
+                                       << QByteArray("not valid UTF-8");
+        QTest::newRow("no kruti code") << QStringList{"-k"} << QByteArray("क\nॐ नमः\n") << 1
+                                       << QByteArray("line 2, column 1: U+0950");
+        QTest::newRow("no direction") << QStringList{} << QByteArray("क") << 2 << QByteArray("Usage");
+        QTest::newRow("both directions") << QStringList{"-k", "-u"} << QByteArray("क") << 2
+                                         << QByteArray("choose one direction");
+        QTest::newRow("unknown option") << QStringList{"--reverse"} << QByteArray("क") << 2
+                                        << QByteArray("unknown option '--reverse'");
+    }
+    void refusesWhatItCannotConvert()
+    {
+        QFETCH(QStringList, args);
+        QFETCH(QByteArray, input);
+        QFETCH(int, exitCode);
+        QFETCH(QByteArray, message);
+        const Run r = run(args, input);
+        QCOMPARE(r.exitCode, exitCode);
+        QVERIFY2(r.err.contains(message), r.err.constData());
+        QCOMPARE(r.out, QByteArray());
+    }
+};
+
+QTEST_GUILESS_MAIN(TestKrutiDevCli)
+#include "test_krutidevcli.moc"
