@@ -27,16 +27,18 @@ QMargins FormWindow::frameMargins() const
     return {};
 }
 
-// The stored twips value wins while it still names the pixel the window is at.
+// The stored twips value wins while it still names the pixel the window is
+// at. pos() is the frame's corner for a top-level window, and unlike
+// frameGeometry() it does not shift while a hidden window's frame is guessed.
 double FormWindow::Left() const
 {
-    const int px = frameGeometry().x();
+    const int px = pos().x();
     return twipsToPixelsX(m_left) == px ? m_left : pixelsToTwipsX(px);
 }
 
 double FormWindow::Top() const
 {
-    const int px = frameGeometry().y();
+    const int px = pos().y();
     return twipsToPixelsY(m_top) == px ? m_top : pixelsToTwipsY(px);
 }
 
@@ -55,13 +57,13 @@ double FormWindow::Height() const
 void FormWindow::SetLeft(double twips)
 {
     m_left = twips;
-    move(twipsToPixelsX(twips), frameGeometry().y());
+    move(twipsToPixelsX(twips), pos().y());
 }
 
 void FormWindow::SetTop(double twips)
 {
     m_top = twips;
-    move(frameGeometry().x(), twipsToPixelsY(twips));
+    move(pos().x(), twipsToPixelsY(twips));
 }
 
 void FormWindow::SetWidth(double twips)
@@ -92,7 +94,11 @@ void FormWindow::applySize()
     const QSize outer = twipsToPixels(m_width, m_height);
     const QSize client(qMax(1, outer.width() - m.left() - m.right()),
                        qMax(1, outer.height() - m.top() - m.bottom()));
+    // Resizing drops a minimised or maximised state; the stored state wins.
+    const Qt::WindowStates state = windowState();
     setFixedSize(client);
+    if (windowState() != state)
+        setWindowState(state);
 }
 
 void FormWindow::showEvent(QShowEvent *event)

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+
+#include <functional>
+#include <memory>
+
+class QAbstractButton;
+
+namespace nivra {
+
+class DictWindow;
+class SingleInstance;
+
+// The program's two dictionary windows, each loaded on first use and kept
+// for the whole run; showing one goes with hiding the other.
+class DictForms : public QObject
+{
+    Q_OBJECT
+
+public:
+    // instance may be null: then no other copy is looked for or answered.
+    explicit DictForms(SingleInstance *instance = nullptr);
+    ~DictForms() override;
+
+    DictWindow &frmdict();
+    DictWindow &frmengdict();
+    DictWindow &window(const QString &name);
+    // The option button of that name, whichever window holds it.
+    QAbstractButton &option(const QString &name);
+
+    // Loads the start-up window (which loads its twin), shows whichever the
+    // last-window marker chose, and begins answering later copies.
+    void start();
+
+    // Brings the visible dictionary window to the front, restoring it if
+    // it is minimised. Later copies of the program ask for this.
+    void bringToFront();
+
+    SingleInstance *instance() const { return m_instance; }
+
+    // How a failure that ends the program is shown to the user.
+    using FatalReporter = std::function<void(const QString &)>;
+    void setFatalReporter(FatalReporter reporter) { m_reporter = std::move(reporter); }
+    void reportFatal(const QString &message);
+
+private:
+    DictWindow &load(std::unique_ptr<DictWindow> &slot, bool hindi);
+
+    SingleInstance *m_instance;
+    std::unique_ptr<DictWindow> m_frmdict;
+    std::unique_ptr<DictWindow> m_frmengdict;
+    FatalReporter m_reporter;
+};
+
+} // namespace nivra

@@ -1,0 +1,33 @@
+// One copy of a program under the single-instance rule. Prints what happens:
+// "handed-over" when an earlier copy answered (then ends), "primary" when this
+// copy runs, "activated" each time a later copy asks for the window.
+#include "shell/singleinstance.h"
+
+#include <QCoreApplication>
+
+#include <cstdio>
+
+namespace {
+void say(const char *word)
+{
+    std::printf("%s\n", word);
+    std::fflush(stdout);
+}
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    const QString key = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("nivra-test");
+    nivra::SingleInstance instance(key);
+    if (instance.PrevInstance()) {
+        if (instance.activatePrevious(3000)) {
+            say("handed-over");
+            return 0;
+        }
+        say("no-answer");
+    }
+    QObject::connect(&instance, &nivra::SingleInstance::activationRequested, [] { say("activated"); });
+    say(instance.listen() ? "primary" : "not-listening");
+    return app.exec();
+}
