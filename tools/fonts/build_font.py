@@ -25,9 +25,12 @@ from fontTools.pens.ttGlyphPen import TTGlyphPen
 from fontTools.ttLib import TTFont
 
 import features
+import isign
 import naming
 import pieces as piece_builder
-from kruti_codes import CODES, code_points, resolve
+import signs
+from glyphnames import I_FAMILY, glyph_name, ligature_glyph_name, variant_glyph_name
+from kruti_codes import CODES, code_points
 from shaping import shape_all
 
 
@@ -59,17 +62,20 @@ def build(noto_path, out_path, family, hb_shape="hb-shape"):
 
     for byte, piece in pieces.items():
         glyph = piece.outline if piece.outline is not None else _composite(font, piece.components)
-        _add_glyph(font, features.glyph_name(byte), glyph, piece.advance)
-    for byte in features.I_FAMILY:
-        for index in range(12):
-            noto = features.noto_variant(font, byte, index)
-            _add_glyph(font, features.variant_glyph_name(byte, index),
+        _add_glyph(font, glyph_name(byte), glyph, piece.advance)
+    for byte in I_FAMILY:
+        for index in range(isign.LENGTHS):
+            noto = isign.noto_variant(font, byte, index)
+            _add_glyph(font, variant_glyph_name(byte, index),
                        _composite(font, [(noto, 0, 0)]), pieces[byte].advance)
+    ligs = signs.ligatures(font, shaped, pieces)
+    for letter, sign, noto, adv in ligs:
+        _add_glyph(font, ligature_glyph_name(letter, sign), _composite(font, [(noto, 0, 0)]), adv)
 
     cmap = {}
     for byte in CODES:
         for cp in code_points(byte):
-            cmap[cp] = features.glyph_name(resolve(byte))
+            cmap[cp] = glyph_name(byte)
     for table in font["cmap"].tables:
         table.cmap = {cp: g for cp, g in cmap.items()} if table.isUnicode() else {}
     font["cmap"].tables = [t for t in font["cmap"].tables if t.isUnicode() and t.format == 4]
@@ -77,7 +83,7 @@ def build(noto_path, out_path, family, hb_shape="hb-shape"):
     for tag in ("GSUB", "GPOS", "GDEF", "DSIG"):
         if tag in font:
             del font[tag]
-    addOpenTypeFeaturesFromString(font, features.build(font, shaped, pieces))
+    addOpenTypeFeaturesFromString(font, features.build(font, shaped, pieces, ligs))
 
     options = subset.Options()
     options.layout_features = ["calt", "kern"]

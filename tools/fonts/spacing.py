@@ -1,0 +1,63 @@
+"""Half forms spaced as Noto spaces them, as `kern` pairs.
+
+Noto tightens a half form against the letter after it, by an amount that
+depends on both; Kruti text gets the same spacing from pair kerning. Where
+Noto fuses the pair into a ligature, its width says nothing about the half
+form, and the pair gets the half form's usual tightening.
+"""
+
+from kruti_codes import CODES
+from glyphnames import (SHA_HALF, SHA_HALF_ALT, STEM, consonant_bytes, glyph_name,
+                        half_bytes, ligature_glyph_name)
+from pieces import VIRAMA, ZWJ
+from shaping import advance
+
+MIN_KERN = 5          # font units
+# The original font draws a second half-SHA shape before these letters.
+SHA_ALT_BEFORE = (112, 111, 117, 121)   # CA, VA, NA, LA
+
+
+def texts_needed():
+    texts = []
+    for h in half_bytes():
+        ht = CODES[h][1]
+        texts.append(ht)
+        texts += [ht + VIRAMA + CODES[c][1] for c in consonant_bytes()]
+        texts += [ht + VIRAMA + CODES[h2][1] + VIRAMA + ZWJ for h2 in half_bytes()]
+    return texts
+
+
+def kern_pairs(shaped, pieces, ligs):
+    """[(first glyph, second glyph, advance change of the first)]"""
+    adv = {b: p.advance for b, p in pieces.items()}
+    by_pair = {}
+    for h in half_bytes():
+        ht = CODES[h][1]
+        half_glyph = pieces[h].components[0][0] if len(pieces[h].components) == 1 else None
+        following = [(x, shaped[ht + VIRAMA + CODES[x][1]]) for x in consonant_bytes()]
+        following += [(x, shaped[ht + VIRAMA + CODES[x][1] + VIRAMA + ZWJ]) for x in half_bytes()]
+        fused = []
+        for x, glyphs in following:
+            if half_glyph and len(glyphs) >= 2 and glyphs[0].name == half_glyph:
+                by_pair[(h, x)] = glyphs[0].advance - adv[h]
+            else:
+                fused.append(x)
+        usual = sorted(d for (hh, _), d in by_pair.items() if hh == h)
+        usual = usual[len(usual) // 2] if usual else 0
+        for x in fused:
+            by_pair[(h, x)] = usual
+        by_pair[(h, STEM)] = advance(shaped[ht]) - adv[h] - adv[STEM]
+    for x in SHA_ALT_BEFORE:
+        by_pair[(SHA_HALF_ALT, x)] = by_pair[(SHA_HALF, x)] + adv[SHA_HALF] - adv[SHA_HALF_ALT]
+
+    pairs = [(glyph_name(a), glyph_name(b), d) for (a, b), d in by_pair.items() if abs(d) >= MIN_KERN]
+    # A letter fused with its sign keeps the spacing of the letter.
+    for c, s, _, _ in ligs:
+        pairs += [(glyph_name(a), ligature_glyph_name(c, s), d)
+                  for (a, b), d in by_pair.items() if b == c and abs(d) >= MIN_KERN]
+    return pairs
+
+
+def sha_alternate_code():
+    return "lookup sha_alternate {\n  sub %s' [%s] by %s;\n} sha_alternate;" % (
+        glyph_name(SHA_HALF), " ".join(glyph_name(x) for x in SHA_ALT_BEFORE), glyph_name(SHA_HALF_ALT))
