@@ -78,6 +78,12 @@ void ListPainter::Paint(QPainter& p, const ListPaintState& s, const QRect& expos
     PaintBackground(p, s);
 
     if (s.hasFont && store.FirstVisible() >= 0) {
+        p.setFont(s.font);
+        if (s.font != textCacheFont_ || s.devicePixelRatio != textCacheRatio_) {
+            textCache_.clear();
+            textCacheFont_ = s.font;
+            textCacheRatio_ = s.devicePixelRatio;
+        }
         const int last = std::min(store.LastVisible(), store.ListCount() - 1);
         const int caret = store.CaretIndex();
         for (int i = store.FirstVisible(); i <= last; ++i) {
@@ -92,6 +98,25 @@ void ListPainter::Paint(QPainter& p, const ListPaintState& s, const QRect& expos
     if (store.ScrollBarShown() && g.VisibleRowCount() >= 0)
         PaintScrollBar(p, s);
     PaintBorder(p, s);
+}
+
+const QStaticText& ListPainter::ShapedText(const QString& raw, const ListPaintState& s)
+{
+    // Shaping a word costs far more than drawing it; rows scrolled back
+    // into view reuse their shaped text. The cache is small and starts over
+    // when full or when the font or pixel density changes.
+    if (textCache_.size() > 512)
+        textCache_.clear();
+    auto found = textCache_.find(raw);
+    if (found != textCache_.end())
+        return found.value();
+    QString text = raw;
+    text.replace(u'\n', u' ').replace(u'\r', u' '); // always one line
+    QStaticText shaped(text);
+    shaped.setTextFormat(Qt::PlainText);
+    shaped.setTextWidth(-1);
+    shaped.prepare(QTransform(), s.font);
+    return textCache_.insert(raw, shaped).value();
 }
 
 void ListPainter::PaintBackground(QPainter& p, const ListPaintState& s)
@@ -182,13 +207,14 @@ void ListPainter::PaintRow(QPainter& p, const ListPaintState& s, int index, bool
     const QRect textRect = rtl ? QRect(bw + bar, y, width - textLeft - bw - bar, g.RowPitch())
                                : QRect(textLeft, y, width - bw - bar - textLeft, g.RowPitch());
     if (textRect.width() > 0) {
-        p.save();
+        const QStaticText& text = ShapedText(store.List(index), s);
+        qreal x = textRect.left();
+        if (rtl)
+            x = textRect.left() + textRect.width() - text.size().width();
         p.setClipRect(textRect);
-        p.setFont(s.font);
         p.setPen(QColor::fromRgb(selected ? s.colours.selText : s.colours.text));
-        const int align = (rtl ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignTop | Qt::TextSingleLine;
-        p.drawText(textRect, align, store.List(index));
-        p.restore();
+        p.drawStaticText(QPointF(x, y), text);
+        p.setClipping(false);
     }
 
     if (focus && s.focused && s.props->ShowSelectRect) {
@@ -382,26 +408,45 @@ void ListPainter::PaintBorder(QPainter& p, const ListPaintState& s)
     }
 
     // Each strip is clipped to a trapezoid so neighbours meet on the
-    // diagonal at the corners.
-    auto strip = [&](const QPolygon& shape, const QRect& target, const QImage& image) {
-        p.save();
-        QPainterPath clip;
-        clip.addPolygon(shape);
-        clip.closeSubpath();
-        if (shaped)
-            clip = clip.intersected(ring);
-        p.setClipPath(clip);
-        p.drawImage(QRectF(target), image);
-        p.restore();
-    };
-    strip(QPolygon({QPoint(0, 0), QPoint(w, 0), QPoint(w - bw, bw), QPoint(bw, bw)}),
-          QRect(0, 0, w, bw), top);
-    strip(QPolygon({QPoint(0, h), QPoint(bw, h - bw), QPoint(w - bw, h - bw), QPoint(w, h)}),
-          QRect(0, h - bw, w, bw), *bottom);
-    strip(QPolygon({QPoint(0, 0), QPoint(bw, bw), QPoint(bw, h - bw), QPoint(0, h)}),
-          QRect(0, 0, bw, h), left);
-    strip(QPolygon({QPoint(w, 0), QPoint(w, h), QPoint(w - bw, h - bw), QPoint(w - bw, bw)}),
-          QRect(w - bw, 0, bw, h), *right);
+    // diagonal at the corners. Clipping is slow, so the clipped strips are
+    // kept until the border changes.
+    const QString key = QString::asprintf("%d %d %d %u %u %d %d %d %d %d %d %g", w, h, bw,
+                                          unsigned(s.colours.border1), unsigned(s.colours.border2),
+                                          int(props.BorderMiddleOut), int(shaped), props.CurveTopLeft,
+                                          props.CurveTopRight, props.CurveBottomLeft,
+                                          props.CurveBottomRight, double(s.devicePixelRatio));
+    if (key != borderKey_) {
+        borderKey_ = key;
+        auto clipped = [&](const QPolygon& shape, const QRect& target, const QImage& image) {
+            const qreal ratio = s.devicePixelRatio;
+            QImage out(qRound(target.width() * ratio), qRound(target.height() * ratio),
+                       QImage::Format_ARGB32_Premultiplied);
+            out.setDevicePixelRatio(ratio);
+            out.fill(Qt::transparent);
+            QPainter sp(&out);
+            sp.translate(-target.topLeft());
+            QPainterPath clip;
+            clip.addPolygon(shape);
+            clip.closeSubpath();
+            if (shaped)
+                clip = clip.intersected(ring);
+            sp.setClipPath(clip);
+            sp.drawImage(QRectF(target), image);
+            return out;
+        };
+        borderStrips_[0] = clipped(QPolygon({QPoint(0, 0), QPoint(w, 0), QPoint(w - bw, bw), QPoint(bw, bw)}),
+                                   QRect(0, 0, w, bw), top);
+        borderStrips_[1] = clipped(QPolygon({QPoint(0, h), QPoint(bw, h - bw), QPoint(w - bw, h - bw), QPoint(w, h)}),
+                                   QRect(0, h - bw, w, bw), *bottom);
+        borderStrips_[2] = clipped(QPolygon({QPoint(0, 0), QPoint(bw, bw), QPoint(bw, h - bw), QPoint(0, h)}),
+                                   QRect(0, 0, bw, h), left);
+        borderStrips_[3] = clipped(QPolygon({QPoint(w, 0), QPoint(w, h), QPoint(w - bw, h - bw), QPoint(w - bw, bw)}),
+                                   QRect(w - bw, 0, bw, h), *right);
+    }
+    p.drawImage(QRectF(0, 0, w, bw), borderStrips_[0]);
+    p.drawImage(QRectF(0, h - bw, w, bw), borderStrips_[1]);
+    p.drawImage(QRectF(0, 0, bw, h), borderStrips_[2]);
+    p.drawImage(QRectF(w - bw, 0, bw, h), borderStrips_[3]);
 }
 
 } // namespace nivra

@@ -6,6 +6,8 @@
 #include "gradientlist/listproperties.h"
 
 #include <QFont>
+#include <QHash>
+#include <QStaticText>
 #include <QImage>
 #include <QPainterPath>
 #include <QRect>
@@ -63,6 +65,13 @@ private:
     void PaintArrow(QPainter& p, int x, int y, int direction, QRgb colour);
     void PaintBorder(QPainter& p, const ListPaintState& s);
 
+    const QStaticText& ShapedText(const QString& text, const ListPaintState& s);
+
+    QString borderKey_;
+    QImage borderStrips_[4]; // top, bottom, left, right
+    QHash<QString, QStaticText> textCache_;
+    QFont textCacheFont_;
+    qreal textCacheRatio_ = 0;
     CachedGradient background_;
     CachedGradient selectionBar_;
     CachedGradient track_;

@@ -1,0 +1,163 @@
+// Speed and memory of the word list at dictionary sizes.
+//
+//   bench_gradientlist --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
+//
+// Runs headless (offscreen) unless QT_QPA_PLATFORM says otherwise.
+#include "gradientlist/gradientlistbox.h"
+
+#include <QApplication>
+#include <QImage>
+#include <QPainter>
+#include <QWheelEvent>
+
+#include <benchmark/benchmark.h>
+
+#include <malloc.h>
+#include <memory>
+
+using nivra::GradientListBox;
+
+namespace {
+
+constexpr int Million = 1000000;
+
+QString Word(int i)
+{
+    return QStringLiteral("d`k%1").arg(i, 7, 10, QChar('0'));
+}
+
+// A list of `count` items filled the way the dictionary windows fill it,
+// sized to show `rows` rows.
+std::unique_ptr<GradientListBox> MakeList(int count, int rows, bool show)
+{
+    auto list = std::make_unique<GradientListBox>();
+    QFont font;
+    font.setPixelSize(16);
+    list->SetListFont(font);
+    const int pitch = list->TextHeight();
+    list->resize(220, rows * pitch + 10 + 2 * list->BorderWidth());
+    if (show) {
+        list->show();
+        list->activateWindow();
+        list->setFocus();
+        QApplication::processEvents();
+    }
+    list->SetRedrawFlag(false);
+    for (int i = 0; i < count; ++i)
+        list->AddItem(Word(i), i);
+    list->SetRedrawFlag(true);
+    list->SetListIndex(0);
+    return list;
+}
+
+// Bytes the allocator has handed out and not taken back.
+long HeapInUse()
+{
+    const struct mallinfo2 info = mallinfo2();
+    return static_cast<long>(info.uordblks + info.hblkhd);
+}
+
+void AddMillionItems(benchmark::State& state)
+{
+    std::vector<QString> words;
+    words.reserve(Million);
+    for (int i = 0; i < Million; ++i)
+        words.push_back(Word(i));
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto list = std::make_unique<GradientListBox>();
+        list->resize(220, 400);
+        state.ResumeTiming();
+        list->SetRedrawFlag(false);
+        for (int i = 0; i < Million; ++i)
+            list->AddItem(words[static_cast<size_t>(i)], i);
+        list->SetRedrawFlag(true);
+        benchmark::DoNotOptimize(list->ListCount());
+        state.PauseTiming();
+        list.reset();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(AddMillionItems)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+void RedrawView25Rows(benchmark::State& state)
+{
+    auto list = MakeList(1000, 25, false);
+    if (list->VisibleRowCount() != 25)
+        state.SkipWithError("view is not 25 rows");
+    QImage image(list->size(), QImage::Format_RGB32);
+    QPainter painter(&image);
+    list->DisplayFrom(500);
+    for (auto _ : state) {
+        list->Refresh();
+        list->PaintTo(painter, image.rect());
+        benchmark::ClobberMemory();
+    }
+}
+BENCHMARK(RedrawView25Rows)->Unit(benchmark::kMicrosecond);
+
+void WheelStepMillionItems(benchmark::State& state)
+{
+    auto list = MakeList(Million, 25, true);
+    if (!list->hasFocus())
+        state.SkipWithError("list has no focus; the wheel needs it");
+    QImage image(list->size(), QImage::Format_RGB32);
+    QPainter painter(&image);
+    list->DisplayFrom(Million / 2);
+    int delta = -120;
+    int steps = 0;
+    for (auto _ : state) {
+        const QPointF pos(50, 50);
+        QWheelEvent wheel(pos, list->mapToGlobal(pos), QPoint(), QPoint(0, delta), Qt::NoButton,
+                          Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(list.get(), &wheel);
+        list->PaintTo(painter, image.rect());
+        benchmark::ClobberMemory();
+        if (++steps % 1000 == 0)
+            delta = -delta;
+    }
+    state.counters["top"] = list->TopIndex();
+}
+BENCHMARK(WheelStepMillionItems)->Unit(benchmark::kMicrosecond);
+
+void BinarySearchMillionItems(benchmark::State& state)
+{
+    auto list = MakeList(Million, 25, false);
+    // 0: a prefix no item has (full scan); 1: the last item; 2: the middle one.
+    const QString targets[] = {QStringLiteral("zz"), Word(Million - 1), Word(Million / 2)};
+    const QString target = targets[state.range(0)];
+    for (auto _ : state)
+        benchmark::DoNotOptimize(list->BinarySearch(target));
+}
+BENCHMARK(BinarySearchMillionItems)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
+
+void MemoryPerItem(benchmark::State& state)
+{
+    // Every item shares one text, so what grows is the store itself.
+    const QString shared = Word(1);
+    for (auto _ : state) {
+        auto list = std::make_unique<GradientListBox>();
+        list->SetRedrawFlag(false);
+        const long before = HeapInUse();
+        for (int i = 0; i < Million; ++i)
+            list->AddItem(shared, i);
+        const long after = HeapInUse();
+        state.counters["bytes_per_item"] = double(after - before) / Million;
+    }
+}
+BENCHMARK(MemoryPerItem)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
