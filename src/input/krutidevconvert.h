@@ -19,6 +19,10 @@ QString UnicodeToKrutiDev(const QString &unicode);
 // reads the same; characters that carry no font code are copied.
 QString KrutiDevToUnicode(const QString &kruti);
 
+// Normalises only the Devanagari in text (NFC or NFD), so that the other
+// characters, which may be Kruti Dev codes, are never composed or split.
+QString NormalizedDevanagari(const QString &text, QString::NormalizationForm form);
+
 // True when the text holds Devanagari letters or signs, i.e. it is Unicode
 // Hindi rather than Kruti Dev text (which never leaves Windows-1252).
 bool ContainsDevanagari(const QString &text);

@@ -404,17 +404,13 @@ private:
             }
             break;
         case Kind::Sign:
-            if (cur && cur->awaitsLetter()) {
-                cur->cluster.chop(1);
-                completed();
-            }
-            addSign(t.text);
+            sign(t.text);
             if (!t.extra.isEmpty())
                 addModifier(t.extra);
             break;
         case Kind::Reph:
             if (!t.text.isEmpty())
-                addSign(t.text);
+                sign(t.text);
             if (cur)
                 cur->reph = true;
             else
@@ -486,6 +482,17 @@ private:
         pending = false;
         pendingReph = false;
         pendingModifiers.clear();
+    }
+
+    // A vowel sign right after a half form is read as the full letter with
+    // that sign, as the font draws it.
+    void sign(const QString &text)
+    {
+        if (cur && cur->awaitsLetter()) {
+            cur->cluster.chop(1);
+            completed();
+        }
+        addSign(text);
     }
 
     void addSign(const QString &sign)
@@ -582,6 +589,6 @@ private:
 
 QString KrutiDevToUnicode(const QString &kruti)
 {
-    return Assembler().run(codesWithAliasesReplaced(kruti))
-        .normalized(QString::NormalizationForm_C);
+    return NormalizedDevanagari(Assembler().run(codesWithAliasesReplaced(kruti)),
+                                QString::NormalizationForm_C);
 }

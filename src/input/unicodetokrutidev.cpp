@@ -390,10 +390,28 @@ private:
 
 QString UnicodeToKrutiDev(const QString &unicode)
 {
-    QString text = unicode.normalized(QString::NormalizationForm_D);
+    QString text = NormalizedDevanagari(unicode, QString::NormalizationForm_D);
     text.remove(QChar(0x200C));
     text.remove(QChar(0x200D));
     return Speller(text).run();
+}
+
+QString NormalizedDevanagari(const QString &text, QString::NormalizationForm form)
+{
+    auto devanagari = [](QChar ch) { return ch.unicode() >= 0x0900 && ch.unicode() <= 0x097F; };
+    QString out;
+    out.reserve(text.size());
+    qsizetype i = 0;
+    while (i < text.size()) {
+        qsizetype j = i;
+        const bool inRun = devanagari(text.at(i));
+        while (j < text.size() && devanagari(text.at(j)) == inRun)
+            ++j;
+        const QString run = text.mid(i, j - i);
+        out += inRun ? run.normalized(form) : run;
+        i = j;
+    }
+    return out;
 }
 
 bool ContainsDevanagari(const QString &text)

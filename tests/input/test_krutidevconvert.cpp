@@ -3,6 +3,7 @@
 
 #include <QFile>
 #include <QProcess>
+#include <QRandomGenerator>
 #include <QRegularExpression>
 #include <QSet>
 #include <QTest>
@@ -155,6 +156,7 @@ private slots:
         row("reph with anusvara", "dk;\xB1", u"कार्यं");
         row("half form then e-sign", "[ks", u"खे");
         row("half form then ii-sign", "Ph", u"ची");
+        row("half form then ii-sign with reph", "R\xCA", u"र्ती");
         row("doubled ra-phala", "M\xAA\xAA", u"ड्र");
         row("bha 144", "\x90", u"भ");
         row("bha 210", "\xD2", u"भ");
@@ -249,6 +251,10 @@ private slots:
         QCOMPARE(KrutiDevToUnicode(QStringLiteral("d\u0915")), QStringLiteral("कक"));
         QCOMPARE(UnicodeToKrutiDev(QString()), QString());
         QCOMPARE(KrutiDevToUnicode(QString()), QString());
+        // Only Devanagari is normalised: other characters are never split
+        // or composed, in either direction.
+        QCOMPARE(UnicodeToKrutiDev(QStringLiteral("café क")), QStringLiteral("café d"));
+        QCOMPARE(KrutiDevToUnicode(QStringLiteral("\u00C2\u0301d")), QStringLiteral("\u00C2\u0301क"));
         // Joiners are dropped: an explicit half form becomes an ordinary cluster.
         QCOMPARE(UnicodeToKrutiDev(QStringLiteral("क्\u200Dष")), kd("{k"));
     }
@@ -266,6 +272,35 @@ private slots:
     {
         QFETCH(QString, unicode);
         QCOMPARE(KrutiDevToUnicode(UnicodeToKrutiDev(unicode)), unicode);
+    }
+
+    // Arbitrary input, as a pasted document may hold: no crash, and the Kruti
+    // spelling of Devanagari holds nothing but font codes and the Devanagari
+    // characters the font has no glyph for.
+    void arbitraryTextIsConvertedSafely()
+    {
+        QRandomGenerator random(20261213);
+        const QString punctuation = QStringLiteral(" !+-;.?/,()={}\u00A0\u00F7\u2018\u2019\u201C\u201D\u2022");
+        for (int n = 0; n < 20000; ++n) {
+            QByteArray bytes;
+            QString devanagari;
+            const int length = 1 + random.bounded(10);
+            for (int i = 0; i < length; ++i) {
+                bytes.append(char(random.bounded(0, 256)));
+                devanagari.append(QChar(char16_t(random.bounded(0x0900, 0x0980))));
+            }
+            const QString krutiIn = KrutiDevText::fromBytes(bytes);
+            for (QChar ch : KrutiDevToUnicode(krutiIn)) {
+                const bool devanagariOut = ch.unicode() >= 0x0900 && ch.unicode() <= 0x097F;
+                QVERIFY2(devanagariOut || krutiIn.contains(ch) || punctuation.contains(ch),
+                         qPrintable(krutiIn));
+            }
+            const QString kruti = UnicodeToKrutiDev(devanagari);
+            for (QChar ch : kruti) {
+                QVERIFY2(KrutiDevText::isKrutiDevChar(ch) || devanagari.contains(ch),
+                         qPrintable(devanagari + QLatin1Char(' ') + kruti));
+            }
+        }
     }
 
     // The quality bar: every distinct Hindi word of the English-Hindi
