@@ -1,10 +1,12 @@
 #include "dictwin/dictforms.h"
 
 #include "dictwin/dictwindow.h"
+#include "dialogs/frmmessage.h"
+#include "shell/programend.h"
 #include "shell/singleinstance.h"
+#include "store/erpstore.h"
 
 #include <QAbstractButton>
-#include <QMessageBox>
 
 #include <stdexcept>
 
@@ -92,7 +94,13 @@ void DictForms::reportFatal(const QString &message)
         m_reporter(message);
         return;
     }
-    QMessageBox::critical(nullptr, QStringLiteral("Nivra"), message);
+    frmMessage::instance().MessageBox(message, 3);
+}
+
+void DictForms::endWithoutSaving()
+{
+    CloseStore();
+    EndProgram(0);
 }
 
 } // namespace nivra

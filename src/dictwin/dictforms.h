@@ -38,6 +38,11 @@ public:
     // it is minimised. Later copies of the program ask for this.
     void bringToFront();
 
+    // Ends the program at once without saving anything: the Exit command's
+    // path. The store is closed on the way; every write of this program is
+    // already whole by the time a handler can run this.
+    void endWithoutSaving();
+
     SingleInstance *instance() const { return m_instance; }
 
     // How a failure that ends the program is shown to the user.

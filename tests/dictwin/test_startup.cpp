@@ -208,6 +208,24 @@ private slots:
         QVERIFY(!forms.frmengdict().isVisible());
     }
 
+    void theExitPathEndsWithoutSavingAnything()
+    {
+        DictForms forms;
+        forms.start();
+        forms.frmdict().Move(4500, 3000, 7170, 8340);
+        QTRY_VERIFY(forms.frmdict().activated());
+        int ended = -1;
+        setEndProgramHandler([&ended](int c) { ended = c; });
+        try {
+            forms.endWithoutSaving();
+        } catch (const ProgramEnded &) {
+        }
+        setEndProgramHandler({});
+        QCOMPARE(ended, 0);
+        QVERIFY(!QFile::exists(settingsFile()));
+        QVERIFY(!StoreConnection);
+    }
+
     void anUnopenableStoreIsReportedAndEndsTheStart()
     {
         QTemporaryDir bad;
