@@ -9,9 +9,9 @@
 
 namespace {
 
-// The phonetic layout as the design lists it, typed character first.
+// The phonetic layout as users know it from its chart, typed character first.
 // Kept apart from the program's table so that a slip in either shows.
-const char *const kDesignPhonetic =
+const char *const kPhoneticLayout =
     "! 122|\" 46|# 61|$ 209|% 216|& 180|' 124|( 188|) 189|* 44|+ 47|, 93|- 196|. 97|/ 78|"
     ": 83|; 115|< 87|= 233|> 86|? 90|@ 125|A 107|B 67|C 80|D 77|E 195|F 182|G 88|H 226|"
     "I 104|J 84|K 68|L 89|M 69|N 85|O 169|P 73|Q 60|R 58|S 76|T 82|U 119|V 79|W 197|"
@@ -19,10 +19,10 @@ const char *const kDesignPhonetic =
     "g 120|h 103|i 102|j 116|k 100|l 121|m 101|n 117|o 168|p 105|q 66|r 106|s 108|t 114|"
     "u 113|v 111|w 109|x 123|y 59|z 62|{ 34|| 95|} 72|~ 43";
 
-QHash<int, int> designPhonetic()
+QHash<int, int> phoneticLayout()
 {
     QHash<int, int> map;
-    const QString all = QString::fromLatin1(kDesignPhonetic);
+    const QString all = QString::fromLatin1(kPhoneticLayout);
     qsizetype start = 0;
     while (start < all.size()) {
         // Entries are "<char> <code>"; the char may itself be '|'.
@@ -46,15 +46,15 @@ QSet<int> codes(std::initializer_list<int> list)
 class TestKeyRoutines : public QObject {
     Q_OBJECT
 private slots:
-    void phoneticMapFollowsTheDesignForEveryCode()
+    void phoneticMapFollowsTheLayoutForEveryCode()
     {
-        const QHash<int, int> design = designPhonetic();
-        QCOMPARE(design.size(), 84);
+        const QHash<int, int> layout = phoneticLayout();
+        QCOMPARE(layout.size(), 84);
         const QSet<int> passed = codes({3, 8, 22, 24, 32});
         for (int c = 0; c < 256; ++c) {
             int expected = 0;
-            if (design.contains(c))
-                expected = design.value(c);
+            if (layout.contains(c))
+                expected = layout.value(c);
             else if (passed.contains(c))
                 expected = c;
             QVERIFY2(MapPhoneticKey(c) == expected, qPrintable(QString::number(c)));
@@ -71,7 +71,7 @@ private slots:
                 results.insert(PhoneticKeyMap[k].code);
         }
         QCOMPARE(results.size(), 84);
-        // The design's own examples: k, m, l give the letters d, e, y.
+        // Typing k, m and l gives the letters d, e and y.
         QCOMPARE(MapPhoneticKey('k'), 100);
         QCOMPARE(MapPhoneticKey('m'), 101);
         QCOMPARE(MapPhoneticKey('l'), 121);
