@@ -36,6 +36,14 @@ KeyTranslator *KeyTranslator::install(QWidget *box, KeyRule rule, ModeSource mod
     return translator;
 }
 
+KeyTranslator *KeyTranslator::installForBox(QWidget *box, QStringView window, ModeSource mode)
+{
+    const std::optional<KeyRule> rule = KeyRuleFor(window, box->objectName());
+    if (!rule || *rule == KeyRule::Unprocessed)
+        return nullptr;
+    return install(box, *rule, std::move(mode));
+}
+
 int KeyTranslator::keyCodeFor(QChar ch)
 {
     const int code = KrutiDevText::codeForChar(ch);

@@ -28,6 +28,12 @@ public:
     // Installs a translator owned by box.
     static KeyTranslator *install(QWidget *box, KeyRule rule, ModeSource mode);
 
+    // Installs the translator the box table gives a box of a dictionary
+    // window ("frmdict", "frmengdict"), found by the box's object name.
+    // Returns nullptr, installing nothing, for a box whose keys are not
+    // processed.
+    static KeyTranslator *installForBox(QWidget *box, QStringView window, ModeSource mode);
+
     // The key code a character stands for: its Windows-1252 byte, or a
     // value above 255 for characters no byte carries.
     static int keyCodeFor(QChar ch);

@@ -181,6 +181,21 @@ private slots:
         QCOMPARE(english->text(), QStringLiteral("a b,.!()]"));
     }
 
+    void boxesGetTheRuleOfTheirName()
+    {
+        QLineEdit txtNo;
+        txtNo.setObjectName(QStringLiteral("txtNo"));
+        QLineEdit search;
+        search.setObjectName(QStringLiteral("txtsearch"));
+        auto currentMode = [this] { return mode; };
+        QVERIFY(KeyTranslator::installForBox(&txtNo, u"frmdict", currentMode));
+        QVERIFY(!KeyTranslator::installForBox(&search, u"frmengdict", currentMode));
+        QTest::keyClicks(&txtNo, QStringLiteral("k1"));
+        QTest::keyClicks(&search, QStringLiteral("k1"));
+        QCOMPARE(txtNo.text(), QStringLiteral("1"));
+        QCOMPARE(search.text(), QStringLiteral("k1"));
+    }
+
     void inputMethodTextFollowsTheRule()
     {
         QInputMethodEvent commit;
