@@ -6,6 +6,7 @@ from pieces import REPH
 
 STEM = 107            # `k`: the AA-sign, also the stem that completes a half form
 NUKTA = 43
+RAKAR = 122           # `z`: the RA-phala stroke
 SHA_HALF = 39         # `'`
 SHA_HALF_ALT = 220    # the half SHA the original font draws before CA, VA, NA, LA
 I_FAMILY = (102, 198, 199, 201)   # i-sign alone, with reph, anusvara, both

@@ -1,9 +1,9 @@
 """Cuts a piece out of a glyph outline along a straight line.
 
-Noto has no glyph of its own for two Kruti pieces (the RA-phala stroke of PRA
-and the YA-phala of TTYA): it draws them fused with their letter. Flattening
-the outline and clipping it to a half-plane keeps the piece; the cut edge lies
-inside the letter the piece attaches to, so it never shows.
+Noto has no glyph of its own for the YA-phala that follows letters without a
+stem: it draws TTYA as one outline. Flattening that outline and clipping it
+to a half-plane keeps the YA part; the cut edge lies inside the head line of
+the letter it attaches to, so it never shows.
 """
 
 from fontTools.pens.basePen import BasePen
@@ -61,23 +61,25 @@ def _clip(polygon, inside, cross):
     return out
 
 
+def _half_plane(rule):
+    axis, value = rule
+    if axis == "x>=":
+        return (lambda p: p[0] >= value,
+                lambda a, b: (value, a[1] + (b[1] - a[1]) * (value - a[0]) / (b[0] - a[0])))
+    raise ValueError(axis)
+
+
 def cut(glyphset, glyph_name, keep, shift_x=0):
-    """Returns a TrueType glyph holding the part of glyph_name that keep
-    selects: ("x>=", v), ("y<=", v). The result is moved by shift_x."""
+    """Returns a TrueType glyph holding the part of glyph_name inside every
+    half-plane of keep, e.g. [("x>=", 490)], moved by shift_x."""
     pen = _FlattenPen(glyphset)
     glyphset[glyph_name].draw(pen)
-    axis, value = keep
-    if axis == "x>=":
-        inside = lambda p: p[0] >= value
-        cross = lambda a, b: (value, a[1] + (b[1] - a[1]) * (value - a[0]) / (b[0] - a[0]))
-    elif axis == "y<=":
-        inside = lambda p: p[1] <= value
-        cross = lambda a, b: (a[0] + (b[0] - a[0]) * (value - a[1]) / (b[1] - a[1]), value)
-    else:
-        raise ValueError(axis)
     out = TTGlyphPen(None)
     for polygon in pen.polygons:
-        clipped = _clip(polygon, inside, cross)
+        clipped = polygon
+        for rule in keep:
+            if clipped:
+                clipped = _clip(clipped, *_half_plane(rule))
         points = []
         for x, y in clipped:
             p = (round(x + shift_x), round(y))

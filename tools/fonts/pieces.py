@@ -6,6 +6,8 @@ cut out of that letter. Offsets are relative to the pen position at which the
 piece is drawn, so a sign hanging over the previous letter has a negative x.
 """
 
+from fontTools.pens.ttGlyphPen import TTGlyphPen
+
 from kruti_codes import CODES, PA, TTA
 import outline_cut
 from shaping import advance
@@ -102,13 +104,12 @@ def build_pieces(font, shaped):
                 pieces[byte] = Piece(sum(a for _, _, _, a in rest), comps)
             else:
                 (lig,) = glyphs
-                outline = outline_cut.cut(glyphset, lig.name, ("x>=", tta.advance - FUSED_OVERLAP),
+                outline = outline_cut.cut(glyphset, lig.name, [("x>=", tta.advance - FUSED_OVERLAP)],
                                           shift_x=-tta.advance)
                 pieces[byte] = Piece(lig.advance - tta.advance, outline=outline)
         elif kind == "rakar":
             (pra,) = shaped["प्र"]
-            pieces[byte] = Piece(0, outline=outline_cut.cut(
-                glyphset, pra.name, ("y<=", _bowl_bottom(font, pa.name)), shift_x=-pa.advance))
+            pieces[byte] = Piece(0, outline=_rakar_stroke(font, pra.name, pa.name, -pa.advance))
         elif kind == "glyph":
             pieces[byte] = Piece(hmtx[arg][0], [(arg, 0, 0)])
         elif kind == "bullet":
@@ -118,11 +119,53 @@ def build_pieces(font, shaped):
     return pieces
 
 
-def _bowl_bottom(font, pa_name):
-    """The lowest point of PA above the base line: the RA-phala stroke of PRA
-    lies below it, the letter above it."""
-    coords, _, _ = font["glyf"][pa_name].getCoordinates(font["glyf"])
-    return min(y for _, y in coords if y > 0)
+def _rakar_stroke(font, pra_name, pa_name, shift_x):
+    """The RA-phala stroke of PRA as a glyph of its own.
+
+    PRA is PA's outline with a detour for the stroke: from the stem down to
+    the stroke's tip and back up into the bowl. The stroke's two long edges
+    are that detour's first and last lines; both are carried on to just
+    inside the stem, so the stroke meets a stem wherever it hangs.
+    """
+    glyf = font["glyf"]
+    pa_points = set(map(tuple, glyf[pa_name].getCoordinates(glyf)[0]))
+    coords, ends, flags = glyf[pra_name].getCoordinates(glyf)
+    start = 0
+    for end in ends:
+        contour = [tuple(coords[i]) for i in range(start, end + 1) if flags[i] & 1]
+        start = end + 1
+        new = [p for p in contour if p not in pa_points]
+        if len(new) >= 3:
+            break
+    else:
+        raise RuntimeError("no RA-phala detour in " + pra_name)
+    tip = min(new)                         # the stroke's leftmost corner
+    i = contour.index(tip)
+    low, from_stem, upper = contour[i - 1], contour[i - 2], contour[(i + 1) % len(contour)]
+    x = stem_left(font, pa_name) + FUSED_OVERLAP
+
+    def carried(a, b):
+        return (x, a[1] + (b[1] - a[1]) * (x - a[0]) / (b[0] - a[0]))
+
+    pen = TTGlyphPen(None)
+    for n, (px, py) in enumerate([carried(low, from_stem), low, tip, carried(tip, upper)]):
+        point = (round(px + shift_x), round(py))
+        pen.moveTo(point) if n == 0 else pen.lineTo(point)
+    pen.closePath()
+    return pen.glyph()
+
+
+def stem_left(font, name):
+    """Left edge of a letter's stem where it stands on the base line, or None
+    for a letter without a stem reaching it. The RA-phala stroke meets it there."""
+    glyf = font["glyf"]
+    coords, _, flags = glyf[name].getCoordinates(glyf)
+    on_line = sorted({x for (x, y), f in zip(coords, flags) if y == 0 and f & 1})
+    if len(on_line) < 2:
+        return None
+    right = on_line[-1]
+    left = [x for x in on_line if x < right - 20]
+    return left[-1] if left and right - left[-1] < 200 else None
 
 
 def _bullet(font):

@@ -8,8 +8,9 @@ ligature puts that glyph in.
 """
 
 from kruti_codes import CODES
-from glyphnames import (NUKTA, consonant_bytes, glyph_name, half_bytes, hanging_signs,
+from glyphnames import (NUKTA, RAKAR, STEM, consonant_bytes, glyph_name, half_bytes, hanging_signs,
                         ligature_glyph_name, sign_signs, with_sign)
+from pieces import stem_left
 from shaping import advance
 
 MIN_SHIFT = 5         # font units; smaller shifts are not visible
@@ -80,11 +81,33 @@ def mark_pairs(font, shaped, pieces, ligs):
             shift = _shift(font, shaped[with_sign(CODES[c][1], CODES[s][1])], pieces[s], base_end)
             if shift:
                 pairs.append((glyph_name(c), glyph_name(s), *shift))
+    pairs += _rakar_pairs(font, pieces)
     # A nukta on a letter made of half form + stem is typed between the two.
     for h in half_bytes():
         shift = _shift(font, shaped[CODES[h][1] + CODES[NUKTA][1]], pieces[NUKTA], pieces[h].advance)
         if shift:
             pairs.append((glyph_name(h), glyph_name(NUKTA), *shift))
+    return pairs
+
+
+def _stem_from_end(font, piece):
+    """Where a one-glyph piece's stem starts, measured back from its advance."""
+    if len(piece.components) != 1:
+        return None
+    name, dx = piece.components[0][:2]
+    left = stem_left(font, name)
+    return None if left is None else left + dx - piece.advance
+
+
+def _rakar_pairs(font, pieces):
+    """The RA-phala stroke is cut to meet PA's stem; other letters have their
+    stem a little elsewhere."""
+    pa = _stem_from_end(font, pieces[105])
+    pairs = []
+    for b in consonant_bytes() + [STEM]:
+        at = _stem_from_end(font, pieces[b])
+        if at is not None and abs(at - pa) >= MIN_SHIFT:
+            pairs.append((glyph_name(b), glyph_name(RAKAR), at - pa, 0))
     return pairs
 
 
