@@ -2,6 +2,7 @@
 #include "input/krutidevconvert.h"
 #include "input/krutidevtext.h"
 
+#include <QAbstractScrollArea>
 #include <QAction>
 #include <QClipboard>
 #include <QContextMenuEvent>
@@ -20,6 +21,16 @@
 #include <memory>
 
 namespace {
+
+// The box an event is for: a multi-line box's viewport stands for the box.
+QWidget *boxOf(QObject *watched)
+{
+    auto *widget = qobject_cast<QWidget *>(watched);
+    if (!widget)
+        return nullptr;
+    auto *area = qobject_cast<QAbstractScrollArea *>(widget->parentWidget());
+    return area && area->viewport() == widget ? area : widget;
+}
 
 bool isReadOnly(const QWidget *box)
 {
@@ -99,6 +110,9 @@ UnicodePaste *UnicodePaste::install(QWidget *box)
 {
     auto *paste = new UnicodePaste(box);
     box->installEventFilter(paste);
+    // Multi-line boxes get mouse, menu and drop events on their viewport.
+    if (auto *area = qobject_cast<QAbstractScrollArea *>(box))
+        area->viewport()->installEventFilter(paste);
     return paste;
 }
 
@@ -113,7 +127,7 @@ QString UnicodePaste::textForHindiBox(const QString &text)
 
 bool UnicodePaste::eventFilter(QObject *watched, QEvent *event)
 {
-    auto *box = qobject_cast<QWidget *>(watched);
+    QWidget *box = boxOf(watched);
     if (!box || isReadOnly(box))
         return false;
     switch (event->type()) {
@@ -133,7 +147,9 @@ bool UnicodePaste::eventFilter(QObject *watched, QEvent *event)
             return false;
         // The standard menu's own paste would insert the Unicode text.
         if (QAction *paste = pasteAction(menu.get())) {
-            paste->disconnect();
+            // Its receiver is the box or the box's text control, so every
+            // receiver of triggered is dropped; the menu still closes on use.
+            QObject::disconnect(paste, &QAction::triggered, nullptr, nullptr);
             QPointer<QWidget> target(box);
             connect(paste, &QAction::triggered, box, [target] {
                 if (target)

@@ -76,12 +76,21 @@ private slots:
         QCOMPARE(line.text(), QString());
     }
 
+    void contextMenuPasteInsertsTheKrutiSpelling_data()
+    {
+        QTest::addColumn<bool>("multiLine");
+        QTest::newRow("line edit") << false;
+        QTest::newRow("multi-line box") << true;
+    }
     void contextMenuPasteInsertsTheKrutiSpelling()
     {
+        QFETCH(bool, multiLine);
         QLineEdit line;
-        UnicodePaste::install(&line);
-        line.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&line));
+        QPlainTextEdit multi;
+        QWidget *box = multiLine ? static_cast<QWidget *>(&multi) : static_cast<QWidget *>(&line);
+        UnicodePaste::install(box);
+        box->show();
+        QVERIFY(QTest::qWaitForWindowExposed(box));
         QGuiApplication::clipboard()->setText(QStringLiteral("कर्मी"));
         bool triggered = false;
         QTimer::singleShot(0, this, [&triggered] {
@@ -96,26 +105,38 @@ private slots:
             }
             menu->close();
         });
-        QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(5, 5), line.mapToGlobal(QPoint(5, 5)));
-        QCoreApplication::sendEvent(&line, &event);
+        // Multi-line boxes get the menu request on their viewport.
+        QWidget *target = multiLine ? multi.viewport() : box;
+        QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(5, 5), target->mapToGlobal(QPoint(5, 5)));
+        QCoreApplication::sendEvent(target, &event);
         QVERIFY(triggered);
-        QCOMPARE(line.text(), QStringLiteral("dehZ"));
+        QCOMPARE(multiLine ? multi.toPlainText() : line.text(), QStringLiteral("dehZ"));
     }
 
+    void droppedUnicodeIsConverted_data()
+    {
+        QTest::addColumn<bool>("multiLine");
+        QTest::newRow("line edit") << false;
+        QTest::newRow("multi-line box") << true;
+    }
     void droppedUnicodeIsConverted()
     {
+        QFETCH(bool, multiLine);
         QLineEdit line;
-        UnicodePaste::install(&line);
-        line.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&line));
+        QPlainTextEdit multi;
+        QWidget *box = multiLine ? static_cast<QWidget *>(&multi) : static_cast<QWidget *>(&line);
+        UnicodePaste::install(box);
+        box->show();
+        QVERIFY(QTest::qWaitForWindowExposed(box));
+        QWidget *target = multiLine ? multi.viewport() : box;
         QMimeData data;
         data.setText(QStringLiteral("मूर्ति"));
         // Qt hands a drop only to the widget that accepted the drag's entry.
         QDragEnterEvent enter(QPoint(2, 2), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-        QCoreApplication::sendEvent(&line, &enter);
+        QCoreApplication::sendEvent(target, &enter);
         QDropEvent drop(QPointF(2, 2), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-        QCoreApplication::sendEvent(&line, &drop);
-        QCOMPARE(line.text(), QStringLiteral("ewfrZ"));
+        QCoreApplication::sendEvent(target, &drop);
+        QCOMPARE(multiLine ? multi.toPlainText() : line.text(), QStringLiteral("ewfrZ"));
         QVERIFY(drop.isAccepted());
     }
 };
