@@ -12,6 +12,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <malloc.h>
 #include <memory>
 
@@ -24,6 +25,32 @@ constexpr int Million = 1000000;
 QString Word(int i)
 {
     return QStringLiteral("d`k%1").arg(i, 7, 10, QChar('0'));
+}
+
+// A million made-up headwords over a Kruti Dev-like alphabet, in
+// dictionary order, so prefixes cluster the way real word lists do.
+const std::vector<QString>& DictionaryWords()
+{
+    static const std::vector<QString> words = [] {
+        const QString letters = QStringLiteral("dfgjklmnprstvxyzbcheiouqwaDFGKLMNRST`~[]\\;'");
+        std::vector<QString> out;
+        out.reserve(Million);
+        std::uint32_t seed = 12345;
+        auto next = [&] {
+            seed = seed * 1664525u + 1013904223u;
+            return seed >> 8;
+        };
+        for (int i = 0; i < Million; ++i) {
+            QString w;
+            const int length = 3 + int(next() % 8);
+            for (int k = 0; k < length; ++k)
+                w += letters.at(int(next() % letters.size()));
+            out.push_back(w);
+        }
+        std::sort(out.begin(), out.end());
+        return out;
+    }();
+    return words;
 }
 
 // A list of `count` items filled the way the dictionary windows fill it,
@@ -122,14 +149,23 @@ BENCHMARK(WheelStepMillionItems)->Unit(benchmark::kMicrosecond);
 
 void BinarySearchMillionItems(benchmark::State& state)
 {
-    auto list = MakeList(Million, 25, false);
-    // 0: a prefix no item has (full scan); 1: the last item; 2: the middle one.
-    const QString targets[] = {QStringLiteral("zz"), Word(Million - 1), Word(Million / 2)};
+    auto list = std::make_unique<GradientListBox>();
+    list->SetRedrawFlag(false);
+    const std::vector<QString>& words = DictionaryWords();
+    for (int i = 0; i < Million; ++i)
+        list->AddItem(words[static_cast<size_t>(i)], i);
+    list->SetRedrawFlag(true);
+    // 0: a prefix no word has (a full scan); 1: three letters of the last
+    // word; 2: three letters of the middle word; 3: one letter of the last.
+    const QString targets[] = {QStringLiteral("\u00D8\u00D8"), words.back().left(3),
+                               words[Million / 2].left(3), words.back().left(1)};
     const QString target = targets[state.range(0)];
+    int found = 0;
     for (auto _ : state)
-        benchmark::DoNotOptimize(list->BinarySearch(target));
+        benchmark::DoNotOptimize(found = list->BinarySearch(target));
+    state.counters["index"] = found;
 }
-BENCHMARK(BinarySearchMillionItems)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
+BENCHMARK(BinarySearchMillionItems)->DenseRange(0, 3)->Unit(benchmark::kMillisecond);
 
 void MemoryPerItem(benchmark::State& state)
 {

@@ -397,7 +397,11 @@ ListPaintState GradientListBox::PaintState(qreal devicePixelRatio) const
     s.props = &props_;
     s.itemImages = &images_;
     s.colours = ActiveColours::From(props_, isEnabled(), hasFocus_, palette());
+    // Items are drawn code for code, as the classic text call drew them:
+    // no kerning, no shaping beyond what the font itself insists on.
     s.font = ListFont();
+    s.font.setKerning(false);
+    s.font.setStyleStrategy(QFont::StyleStrategy(s.font.styleStrategy() | QFont::PreferNoShaping));
     s.focused = hasFocus_;
     s.press = press_;
     s.thumbDragging = thumbDragging_;

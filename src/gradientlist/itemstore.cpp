@@ -29,6 +29,7 @@ void ListItemStore::InsertAt(int position, const QString& text)
 {
     const auto at = static_cast<std::ptrdiff_t>(position);
     texts_.insert(texts_.begin() + at, text);
+    leadKeys_.insert(leadKeys_.begin() + at, LeadKey(text));
     itemData_.insert(itemData_.begin() + at, 0);
     selected_.insert(selected_.begin() + at, 0);
     // Every item gets an image slot even while images are off, so the four
@@ -108,6 +109,7 @@ void ListItemStore::RemoveItem(int index)
     if (selected_[static_cast<size_t>(index)])
         --selCount_;
     texts_.erase(texts_.begin() + at);
+    leadKeys_.erase(leadKeys_.begin() + at);
     itemData_.erase(itemData_.begin() + at);
     selected_.erase(selected_.begin() + at);
     imageIndex_.erase(imageIndex_.begin() + at);
@@ -133,10 +135,12 @@ void ListItemStore::Clear()
     if (!enabled_)
         return;
     texts_.clear();
+    leadKeys_.clear();
     itemData_.clear();
     selected_.clear();
     imageIndex_.clear();
     texts_.shrink_to_fit();
+    leadKeys_.shrink_to_fit();
     itemData_.shrink_to_fit();
     selected_.shrink_to_fit();
     imageIndex_.shrink_to_fit();
@@ -185,6 +189,7 @@ void ListItemStore::SwapItems(int a, int b)
     const auto ia = static_cast<size_t>(a);
     const auto ib = static_cast<size_t>(b);
     std::swap(texts_[ia], texts_[ib]);
+    std::swap(leadKeys_[ia], leadKeys_[ib]);
     std::swap(itemData_[ia], itemData_[ib]);
     std::swap(selected_[ia], selected_[ib]);
     std::swap(imageIndex_[ia], imageIndex_[ib]);
@@ -280,6 +285,7 @@ void ListItemStore::Sort(bool sortAscending)
         // Reverse whole items, not only their texts: item data and flags
         // must stay with the word they belong to.
         std::reverse(texts_.begin(), texts_.end());
+        std::reverse(leadKeys_.begin(), leadKeys_.end());
         std::reverse(itemData_.begin(), itemData_.end());
         std::reverse(selected_.begin(), selected_.end());
         std::reverse(imageIndex_.begin(), imageIndex_.end());
@@ -301,8 +307,12 @@ void ListItemStore::Sort(bool sortAscending)
 void ListItemStore::ReverseStringArray()
 {
     const int count = ListCount();
-    for (int k = 0; k < count - 1 - k; ++k)
-        std::swap(texts_[static_cast<size_t>(k)], texts_[static_cast<size_t>(count - 1 - k)]);
+    for (int k = 0; k < count - 1 - k; ++k) {
+        const auto a = static_cast<size_t>(k);
+        const auto b = static_cast<size_t>(count - 1 - k);
+        std::swap(texts_[a], texts_[b]);
+        std::swap(leadKeys_[a], leadKeys_[b]);
+    }
 }
 
 void ListItemStore::SetSorted(bool on)
@@ -361,21 +371,35 @@ int ListItemStore::FindIndex(const QString& stringToMatch, bool caseSensitive) c
     return -1;
 }
 
+std::uint64_t ListItemStore::LeadKey(QStringView text)
+{
+    std::uint64_t key = 0;
+    for (qsizetype i = 0; i < 4; ++i)
+        key = key << 16 | (i < text.size() ? text[i].unicode() : 0u);
+    return key;
+}
+
 int ListItemStore::BinarySearch(const QString& stringToMatch) const
 {
     // A scan in list order: the windows rely on getting the first item in
     // list order that starts with the text, whatever order the list is in.
+    // The first four characters of every item sit in one compact array, so
+    // the scan reads the texts themselves only for likely matches.
     const QStringView prefix(stringToMatch);
     const qsizetype len = prefix.size();
     if (len == 0)
         return 0;
-    const QChar first = prefix.front();
-    const int count = ListCount();
-    for (int i = 0; i < count; ++i) {
-        const QString& t = texts_[static_cast<size_t>(i)];
-        if (t.size() >= len && t.front() == first
-            && QStringView(t).left(len).compare(prefix, Qt::CaseSensitive) == 0)
-            return i;
+    const int known = static_cast<int>(std::min<qsizetype>(len, 4));
+    const std::uint64_t mask = ~std::uint64_t(0) << (16 * (4 - known));
+    const std::uint64_t want = LeadKey(prefix) & mask;
+    const size_t count = leadKeys_.size();
+    const std::uint64_t* keys = leadKeys_.data();
+    for (size_t i = 0; i < count; ++i) {
+        if ((keys[i] & mask) != want)
+            continue;
+        const QString& t = texts_[i];
+        if (t.size() >= len && QStringView(t).left(len).compare(prefix, Qt::CaseSensitive) == 0)
+            return static_cast<int>(i);
     }
     return 0;
 }

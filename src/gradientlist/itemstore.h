@@ -117,6 +117,7 @@ private:
     int SortedInsertPosition(const QString& text) const;
     void SwapItems(int a, int b);
     void InsertAt(int position, const QString& text);
+    static std::uint64_t LeadKey(QStringView text);
     void CheckIndex(int index) const;
     void RedrawIfWanted()
     {
@@ -129,6 +130,9 @@ private:
     std::vector<std::int32_t> itemData_;
     std::vector<std::int16_t> selected_; // 0 or -1
     std::vector<std::int32_t> imageIndex_;
+    // First four characters of each text, kept beside the texts so the
+    // prefix scan stays in one cache-friendly array.
+    std::vector<std::uint64_t> leadKeys_;
 
     int selCount_ = 0;
     int listIndex_ = -1;

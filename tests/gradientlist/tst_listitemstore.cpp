@@ -70,6 +70,7 @@ private slots:
     void findIndexInSortedListReturnsFirstMatch();
     void binarySearchFindsFirstPrefixInListOrder_data();
     void binarySearchFindsFirstPrefixInListOrder();
+    void binarySearchFollowsEveryReordering();
     void perItemAccessOutsideTheStoreRaisesError9_data();
     void perItemAccessOutsideTheStoreRaisesError9();
     void selectedInSingleModeKeepsOneSelection();
@@ -497,6 +498,29 @@ void ListItemStoreTest::binarySearchFindsFirstPrefixInListOrder()
     QFETCH(int, expected);
     ListItemStore store = MakeStore({"x", "ab", "Ab", "ab2", "abc"});
     QCOMPARE(store.BinarySearch(prefix), expected);
+}
+
+void ListItemStoreTest::binarySearchFollowsEveryReordering()
+{
+    ListItemStore store = MakeStore({"kal", "b", "kam", "a", "k"});
+    QCOMPARE(store.BinarySearch("ka"), 0);
+    QCOMPARE(store.BinarySearch("k"), 0);
+    store.ReverseStringArray(); // k a kam b kal
+    QCOMPARE(store.BinarySearch("ka"), 2);
+    QCOMPARE(store.BinarySearch("k"), 0);
+    store.Sort(); // a b k kal kam
+    QCOMPARE(store.BinarySearch("kam"), 4);
+    QCOMPARE(store.BinarySearch("k"), 2);
+    store.Sort(false); // kam kal k b a
+    QCOMPARE(store.BinarySearch("kal"), 1);
+    store.RemoveItem(0);
+    store.AddItem("ka", 0);
+    QCOMPARE(store.BinarySearch("ka"), 0);
+    QCOMPARE(store.BinarySearch("kal"), 1);
+    store.Clear();
+    store.AddItem("x");
+    QCOMPARE(store.BinarySearch("x"), 0);
+    QCOMPARE(store.BinarySearch("kal"), 0);
 }
 
 void ListItemStoreTest::perItemAccessOutsideTheStoreRaisesError9_data()
