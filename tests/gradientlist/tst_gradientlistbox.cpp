@@ -3,6 +3,7 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QDir>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QSignalSpy>
@@ -144,6 +145,8 @@ private slots:
     void gradientsArePaintedAtDevicePixels_data();
     void gradientsArePaintedAtDevicePixels();
     void paintsCrispAtTheScreenScale();
+    void rowTextIsDrawnAsStored();
+    void itemPicturesAreDrawnBesideTheirItems();
     void screenReaderSeesItemsSelectionAndCount();
 };
 
@@ -720,6 +723,75 @@ void GradientListBoxTest::paintsCrispAtTheScreenScale()
     for (int y = 0; y < shot.height(); y += 2)
         for (int x = 0; x < shot.width(); x += 2)
             QCOMPARE(shot.pixel(x, y) & 0xFFFFFFu, expected.pixel(x, y) & 0xFFFFFFu);
+}
+
+namespace {
+
+QImage Render(GradientListBox* list)
+{
+    QImage image(list->size(), QImage::Format_RGB32);
+    QPainter p(&image);
+    list->PaintTo(p, image.rect());
+    return image;
+}
+
+// Dark pixels inside a rectangle of a white-on-black-text rendering.
+int Ink(const QImage& image, const QRect& r)
+{
+    int n = 0;
+    for (int y = r.top(); y <= r.bottom(); ++y)
+        for (int x = r.left(); x <= r.right(); ++x)
+            n += qRed(image.pixel(x, y)) < 128 ? 1 : 0;
+    return n;
+}
+
+} // namespace
+
+void GradientListBoxTest::rowTextIsDrawnAsStored()
+{
+    ListWindow w(0);
+    for (ListColor c : {ListColor::BackColor1, ListColor::BackColor2})
+        w.list->SetColor(c, 0xFFFFFF);
+    w.list->SetShowSelectRect(false); // only text ink in the rows
+    w.list->AddItem("&", 0);
+    w.list->AddItem("&&", 1);
+    w.list->AddItem("&&&&", 2);
+    const QImage image = Render(w.list);
+    const int one = Ink(image, w.list->ItemRect(0));
+    QVERIFY(one > 0);
+    // No mnemonic processing: each ampersand is drawn.
+    QVERIFY(Ink(image, w.list->ItemRect(1)) > one * 3 / 2);
+    QVERIFY(Ink(image, w.list->ItemRect(2)) > one * 3);
+
+    // Right to left: the same text sits at the right edge of its row.
+    w.list->SetRightToLeft(true);
+    const QImage mirrored = Render(w.list);
+    const QRect row = w.list->ItemRect(0);
+    const QRect leftHalf(row.left(), row.top(), row.width() / 2, row.height());
+    const QRect rightHalf(row.left() + row.width() / 2, row.top(), row.width() / 2, row.height());
+    QCOMPARE(Ink(mirrored, leftHalf), 0);
+    QVERIFY(Ink(mirrored, rightHalf) > 0);
+}
+
+void GradientListBoxTest::itemPicturesAreDrawnBesideTheirItems()
+{
+    const QString path = QDir(qEnvironmentVariable("NIVRA_TEST_SCRATCH", QDir::tempPath()))
+                             .filePath("magenta.png");
+    QImage magenta(8, 8, QImage::Format_RGB32);
+    magenta.fill(qRgb(255, 0, 255));
+    QVERIFY(magenta.save(path));
+
+    ListWindow w(5);
+    QVERIFY(w.list->AddImage(path));
+    QVERIFY(!w.list->AddImage(path + ".missing"));
+    w.list->SetShowItemImages(true);
+    w.list->SetImageIndex(1, 0);
+    const QImage image = Render(w.list);
+    const QRect row1 = w.list->ItemRect(1);
+    const int bw = w.list->BorderWidth();
+    QCOMPARE(image.pixel(bw + 3, row1.top() + 1) & 0xFFFFFFu, qRgb(255, 0, 255) & 0xFFFFFFu);
+    const QRect row2 = w.list->ItemRect(2);
+    QVERIFY((image.pixel(bw + 3, row2.top() + 1) & 0xFFFFFFu) != (qRgb(255, 0, 255) & 0xFFFFFFu));
 }
 
 void GradientListBoxTest::screenReaderSeesItemsSelectionAndCount()
