@@ -29,7 +29,7 @@ import isign
 import naming
 import pieces as piece_builder
 import signs
-from glyphnames import I_FAMILY, glyph_name, ligature_glyph_name, variant_glyph_name
+from glyphnames import I_FAMILY, glyph_name, variant_glyph_name
 from kruti_codes import CODES, code_points
 from shaping import shape_all
 
@@ -69,8 +69,8 @@ def build(noto_path, out_path, family, hb_shape="hb-shape"):
             _add_glyph(font, variant_glyph_name(byte, index),
                        _composite(font, [(noto, 0, 0)]), pieces[byte].advance)
     ligs = signs.ligatures(font, shaped, pieces)
-    for letter, sign, noto, adv in ligs:
-        _add_glyph(font, ligature_glyph_name(letter, sign), _composite(font, [(noto, 0, 0)]), adv)
+    for lig in ligs:
+        _add_glyph(font, lig.name, _composite(font, [(lig.noto, 0, 0)]), lig.advance)
 
     cmap = {}
     for byte in CODES:

@@ -20,8 +20,8 @@ def variant_glyph_name(byte, index):
     return "kd%03d.i%02d" % (byte, index)
 
 
-def ligature_glyph_name(letter, sign):
-    return "kd%03d_%03d" % (letter, sign)
+def ligature_glyph_name(*codes):
+    return "_".join("kd%03d" % c if i == 0 else "%03d" % c for i, c in enumerate(codes))
 
 
 def is_letter(byte):

@@ -7,7 +7,7 @@ glyphs that follow the sign, as Noto makes it for the same Unicode text.
 """
 
 from kruti_codes import CODES
-from glyphnames import (I_FAMILY, STEM, consonant_bytes, glyph_name, half_bytes,
+from glyphnames import (I_FAMILY, NUKTA, STEM, consonant_bytes, glyph_name, half_bytes,
                         variant_glyph_name)
 from pieces import VIRAMA
 
@@ -68,7 +68,9 @@ def feature_code(shaped):
             lines.append("  sub @ISIGN' lookup isign%02d %s [%s];"
                          % (i, glyph_name(h), " ".join(glyph_name(c) for c in cs)))
         if with_stem[h] is not None:
-            lines.append("  sub @ISIGN' lookup isign%02d %s %s;" % (with_stem[h], glyph_name(h), glyph_name(STEM)))
+            for nukta in ("", " " + glyph_name(NUKTA)):   # a nukta sits between half and stem
+                lines.append("  sub @ISIGN' lookup isign%02d %s%s %s;"
+                             % (with_stem[h], glyph_name(h), nukta, glyph_name(STEM)))
     by_length = {}
     for c, i in single.items():
         if i is not None:

@@ -3,45 +3,88 @@
 The sign glyphs are cut from Noto's PA, whose stem is at the right end; on a
 letter whose stem is elsewhere (KA, PHA, TTA, DA, HA, CHA ...) Noto moves the
 sign, and `kern` pairs here move it the same way. Where Noto draws a letter
-and its sign as one glyph of their own (HA + U, DA + U ...), a `calt`
-ligature puts that glyph in.
+and its nukta or sign as one glyph of their own (KHA + nukta, HA + U, DA + U
+...), a `calt` ligature puts that glyph in, and signs after a letter with a
+nukta are placed on that glyph.
 """
 
 from kruti_codes import CODES
 from glyphnames import (NUKTA, RAKAR, STEM, consonant_bytes, glyph_name, half_bytes, hanging_signs,
                         ligature_glyph_name, sign_signs, with_sign)
-from pieces import stem_left
+from pieces import VIRAMA, ZWJ, stem_left
 from shaping import advance
 
 MIN_SHIFT = 5         # font units; smaller shifts are not visible
 
 
+class Ligature:
+    """Codes typed in a row that Noto draws as one glyph of its own."""
+
+    def __init__(self, seq, noto, advance):
+        self.seq, self.noto, self.advance = tuple(seq), noto, advance
+
+    @property
+    def name(self):
+        return ligature_glyph_name(*self.seq)
+
+
+def _nukta_half_text(h):
+    return CODES[h][1] + CODES[NUKTA][1] + VIRAMA + ZWJ
+
+
 def texts_needed():
+    nukta = CODES[NUKTA][1]
     texts = []
     for c in consonant_bytes():
-        texts.append(CODES[c][1])
-        texts += [with_sign(CODES[c][1], CODES[s][1]) for s in sign_signs()]
-    texts += [CODES[h][1] + CODES[NUKTA][1] for h in half_bytes()]
+        for base in (CODES[c][1], CODES[c][1] + nukta):
+            texts.append(base)
+            texts += [with_sign(base, CODES[s][1]) for s in sign_signs()]
+    for h in half_bytes():
+        texts += [CODES[h][1] + nukta, _nukta_half_text(h)]
     return texts
 
 
+def _bases(shaped, ligs):
+    """Letters signs are put on: (codes, text, glyph name, Noto glyph, advance)."""
+    nukta_letters = {lig.seq[0]: lig for lig in ligs if lig.seq[1:] == (NUKTA,)}
+    bases = []
+    for c in consonant_bytes():
+        text = CODES[c][1]
+        glyphs = shaped[text]
+        bases.append(((c,), text, glyph_name(c), glyphs[0].name if len(glyphs) == 1 else None, advance(glyphs)))
+        if c in nukta_letters:
+            lig = nukta_letters[c]
+            bases.append((lig.seq, text + CODES[NUKTA][1], lig.name, lig.noto, lig.advance))
+    return bases
+
+
 def ligatures(font, shaped, pieces):
-    """[(letter byte, sign byte, Noto glyph, advance)] for each letter + sign
-    that Noto draws as one glyph not built from the letter's own."""
+    """Letters with a nukta, and letters + sign, that Noto draws as one glyph
+    of their own (not a composite of the letter's glyph and the sign)."""
     glyf = font["glyf"]
+    nukta = CODES[NUKTA][1]
     found = []
     for c in consonant_bytes():
-        base = shaped[CODES[c][1]]
-        if len(base) != 1:
+        glyphs = shaped[CODES[c][1] + nukta]
+        if len(glyphs) == 1:
+            found.append(Ligature((c, NUKTA), glyphs[0].name, glyphs[0].advance))
+    for h in half_bytes():
+        glyphs = shaped[_nukta_half_text(h)]
+        if len(glyphs) == 1:
+            found.append(Ligature((h, NUKTA), glyphs[0].name, glyphs[0].advance))
+    for seq, text, _, base, _ in _bases(shaped, found):
+        if base is None:
             continue
         for s in hanging_signs(pieces):
-            glyphs = shaped[with_sign(CODES[c][1], CODES[s][1])]
-            if len(glyphs) != 1 or glyphs[0].name == base[0].name:
+            if s == NUKTA:
+                continue
+            glyphs = shaped[with_sign(text, CODES[s][1])]
+            if len(glyphs) != 1 or glyphs[0].name == base:
                 continue
             g = glyf[glyphs[0].name]
-            if g.isComposite() and g.components[0].glyphName == base[0].name:
+            if g.isComposite() and g.components[0].glyphName == base:
                 continue
-            found.append((c, s, glyphs[0].name, glyphs[0].advance))
+            found.append(Ligature(seq + (s,), glyphs[0].name, glyphs[0].advance))
     return found
 
 
@@ -71,19 +114,21 @@ def _shift(font, glyphs, piece, base_end):
 def mark_pairs(font, shaped, pieces, ligs):
     """[(first glyph, sign glyph, dx, dy)]: where the sign must move after
     the first glyph to sit where Noto puts it."""
-    fused = {(c, s) for c, s, _, _ in ligs}
+    fused = {lig.seq for lig in ligs}
     pairs = []
-    for c in consonant_bytes():
-        base_end = advance(shaped[CODES[c][1]])
+    for seq, text, name, _, base_end in _bases(shaped, ligs):
         for s in hanging_signs(pieces):
-            if (c, s) in fused:
+            if seq + (s,) in fused:
                 continue
-            shift = _shift(font, shaped[with_sign(CODES[c][1], CODES[s][1])], pieces[s], base_end)
+            shift = _shift(font, shaped[with_sign(text, CODES[s][1])], pieces[s], base_end)
             if shift:
-                pairs.append((glyph_name(c), glyph_name(s), *shift))
+                pairs.append((name, glyph_name(s), *shift))
     pairs += _rakar_pairs(font, pieces)
-    # A nukta on a letter made of half form + stem is typed between the two.
+    # A nukta on a letter made of half form + stem is typed between the two;
+    # Noto may have no nukta form of the half to put in instead.
     for h in half_bytes():
+        if (h, NUKTA) in fused:
+            continue
         shift = _shift(font, shaped[CODES[h][1] + CODES[NUKTA][1]], pieces[NUKTA], pieces[h].advance)
         if shift:
             pairs.append((glyph_name(h), glyph_name(NUKTA), *shift))
@@ -112,6 +157,5 @@ def _rakar_pairs(font, pieces):
 
 
 def ligature_code(ligs):
-    rules = ["  sub %s %s by %s;" % (glyph_name(c), glyph_name(s), ligature_glyph_name(c, s))
-             for c, s, _, _ in ligs]
+    rules = ["  sub %s by %s;" % (" ".join(glyph_name(b) for b in lig.seq), lig.name) for lig in ligs]
     return "lookup sign_ligatures {\n%s\n} sign_ligatures;" % "\n".join(rules)

@@ -7,8 +7,8 @@ form, and the pair gets the half form's usual tightening.
 """
 
 from kruti_codes import CODES
-from glyphnames import (SHA_HALF, SHA_HALF_ALT, STEM, consonant_bytes, glyph_name,
-                        half_bytes, ligature_glyph_name)
+from glyphnames import (NUKTA, SHA_HALF, SHA_HALF_ALT, STEM, consonant_bytes, glyph_name,
+                        half_bytes)
 from pieces import VIRAMA, ZWJ
 from shaping import advance
 
@@ -51,10 +51,16 @@ def kern_pairs(shaped, pieces, ligs):
         by_pair[(SHA_HALF_ALT, x)] = by_pair[(SHA_HALF, x)] + adv[SHA_HALF] - adv[SHA_HALF_ALT]
 
     pairs = [(glyph_name(a), glyph_name(b), d) for (a, b), d in by_pair.items() if abs(d) >= MIN_KERN]
-    # A letter fused with its sign keeps the spacing of the letter.
-    for c, s, _, _ in ligs:
-        pairs += [(glyph_name(a), ligature_glyph_name(c, s), d)
-                  for (a, b), d in by_pair.items() if b == c and abs(d) >= MIN_KERN]
+    # A letter fused with its nukta or sign keeps the letter's spacing.
+    for lig in ligs:
+        first = lig.seq[0]
+        for (a, b), d in by_pair.items():
+            if b == first and abs(d) >= MIN_KERN:
+                pairs.append((glyph_name(a), lig.name, d))
+            if a == first and lig.seq[1:] == (NUKTA,) and first in half_bytes():
+                d2 = d + adv[a] - lig.advance
+                if abs(d2) >= MIN_KERN:
+                    pairs.append((lig.name, glyph_name(b), d2))
     return pairs
 
 
