@@ -131,7 +131,8 @@ void Connection::openExisting(const QString &path, const QByteArray &passwordKey
     const QByteArray nativePath = QFile::encodeName(path);
     // Never SQLITE_OPEN_CREATE here: a file that vanished since the check is
     // an error, not an invitation to make an empty one.
-    int rc = sqlite3_open_v2(nativePath.constData(), &db, SQLITE_OPEN_READWRITE, nullptr);
+    // One thread uses a connection at a time: the engine's own locking only costs.
+    int rc = sqlite3_open_v2(nativePath.constData(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
     if (rc != SQLITE_OK) {
         const QString reason = reasonForOpenFailure(path, rc);
         sqlite3_close(db);

@@ -193,7 +193,8 @@ int Recordset::indexOf(const QString &name) const
 QVariant Recordset::Fields(int index) const
 {
     requireOpen();
-    fieldName(index);
+    if (index < 0 || index >= m_names.size())
+        fieldName(index); // throws, naming the field
     if (m_edit != Edit::None)
         return m_edited.at(index);
     if (!m_hasRow)
