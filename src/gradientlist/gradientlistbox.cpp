@@ -351,8 +351,7 @@ void GradientListBox::Relayout()
     in.showItemImages = props_.ShowItemImages;
     in.itemImageSize = props_.ItemImageSize;
     in.rightToLeft = props_.RightToLeft;
-    if (in != geometry_.Input() || geometry_.VisibleRowCount() != store_.VisibleRowCount())
-        geometry_.SetInput(in);
+    geometry_.SetInput(in);
     store_.SetVisibleRowCount(geometry_.VisibleRowCount());
 }
 

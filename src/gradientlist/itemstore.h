@@ -106,13 +106,6 @@ public:
     // caret and anchor all on it.
     void SelectOnly(int index);
 
-    // Leading number of a text as the numeric sort sees it: optional
-    // blanks, sign, digits, decimal part and exponent; 0 when there is none.
-    static double LeadingNumber(const QString& text);
-    // Wildcard match: * any run, ? any character, # any digit,
-    // [list] / [!list] with ranges a-z; everything else literally.
-    static bool MatchesPattern(const QString& text, const QString& pattern);
-
 private:
     int SortedInsertPosition(const QString& text) const;
     void SwapItems(int a, int b);

@@ -1,5 +1,6 @@
 #include "gradientlist/itemstore.h"
 #include "gradientlist/listerror.h"
+#include "gradientlist/textmatch.h"
 
 #include <QStringList>
 #include <QTest>
@@ -675,7 +676,7 @@ void ListItemStoreTest::leadingNumberReadsLikeVal()
 {
     QFETCH(QString, text);
     QFETCH(double, value);
-    QCOMPARE(ListItemStore::LeadingNumber(text), value);
+    QCOMPARE(nivra::LeadingNumber(text), value);
 }
 
 QTEST_APPLESS_MAIN(ListItemStoreTest)
