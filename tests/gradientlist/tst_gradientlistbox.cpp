@@ -125,6 +125,8 @@ private slots:
     void doubleClickFollowsDblClickBehavior();
     void keysMoveTheSelectionInSingleMode_data();
     void keysMoveTheSelectionInSingleMode();
+    void pageKeysMoveTheCaretInEveryMode_data();
+    void pageKeysMoveTheCaretInEveryMode();
     void keyDownComesAfterTheMoveAndNoClick();
     void keyPressPassesTheCodeByReference();
     void extendedModeSelectsRanges();
@@ -259,6 +261,46 @@ void GradientListBoxTest::keysMoveTheSelectionInSingleMode()
     if (topIndex != -1)
         QCOMPARE(w.list->TopIndex(), resolve(topIndex));
     QCOMPARE(w.list->SelCount(), 1);
+}
+
+void GradientListBoxTest::pageKeysMoveTheCaretInEveryMode_data()
+{
+    QTest::addColumn<int>("style");
+    QTest::addColumn<int>("multiSelect");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("listIndex"); // -1: last row of the first page
+    QTest::addColumn<int>("selCount");
+
+    const int pageDown = Qt::Key_PageDown;
+    QTest::newRow("check box, page down keeps the ticks") << 1 << 0 << pageDown << -1 << 0;
+    QTest::newRow("check box, end") << 1 << 0 << int(Qt::Key_End) << 49 << 0;
+    QTest::newRow("simple, page down moves the caret only") << 0 << 1 << pageDown << -1 << 0;
+    QTest::newRow("simple, end") << 0 << 1 << int(Qt::Key_End) << 49 << 0;
+    QTest::newRow("extended, page down selects there") << 0 << 2 << pageDown << -1 << 1;
+    QTest::newRow("extended, end selects the last") << 0 << 2 << int(Qt::Key_End) << 49 << 1;
+}
+
+void GradientListBoxTest::pageKeysMoveTheCaretInEveryMode()
+{
+    QFETCH(int, style);
+    QFETCH(int, multiSelect);
+    QFETCH(int, key);
+    QFETCH(int, listIndex);
+    QFETCH(int, selCount);
+    ListWindow w(50, QSize(200, 180), [&](GradientListBox* l) {
+        l->SetStyle(style);
+        l->SetMultiSelect(multiSelect);
+    });
+    w.list->setFocus();
+    QTest::keyClick(w.list, Qt::Key(key));
+    const int expected = listIndex == -1 ? w.Rows() - 1 : listIndex;
+    QCOMPARE(w.list->ListIndex(), expected);
+    QCOMPARE(w.list->Store().CaretIndex(), expected);
+    QCOMPARE(w.list->SelCount(), selCount);
+    QVERIFY(w.list->Store().IsVisible(expected));
+    QTest::keyClick(w.list, Qt::Key_Home);
+    QCOMPARE(w.list->ListIndex(), 0);
+    QCOMPARE(w.list->TopIndex(), 0);
 }
 
 void GradientListBoxTest::keyDownComesAfterTheMoveAndNoClick()
