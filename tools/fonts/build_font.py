@@ -12,7 +12,6 @@ picks it for real Devanagari text.
 """
 
 import argparse
-import io
 import os
 import sys
 
@@ -25,11 +24,9 @@ from fontTools.pens.ttGlyphPen import TTGlyphPen
 from fontTools.ttLib import TTFont
 
 import features
-import isign
 import naming
 import pieces as piece_builder
-import signs
-from glyphnames import I_FAMILY, glyph_name, variant_glyph_name
+from glyphnames import glyph_name
 from kruti_codes import CODES, code_points
 from shaping import shape_all
 
@@ -55,7 +52,8 @@ def _composite(font, components):
 
 
 def build(noto_path, out_path, family, hb_shape="hb-shape"):
-    font = TTFont(noto_path)
+    # Noto's own time stamp, so that a rebuild gives the same bytes.
+    font = TTFont(noto_path, recalcTimestamp=False)
     texts = piece_builder.texts_needed() + features.texts_needed()
     shaped = shape_all(noto_path, texts, hb_shape)
     pieces = piece_builder.build_pieces(font, shaped)
@@ -63,14 +61,9 @@ def build(noto_path, out_path, family, hb_shape="hb-shape"):
     for byte, piece in pieces.items():
         glyph = piece.outline if piece.outline is not None else _composite(font, piece.components)
         _add_glyph(font, glyph_name(byte), glyph, piece.advance)
-    for byte in I_FAMILY:
-        for index in range(isign.LENGTHS):
-            noto = isign.noto_variant(font, byte, index)
-            _add_glyph(font, variant_glyph_name(byte, index),
-                       _composite(font, [(noto, 0, 0)]), pieces[byte].advance)
-    ligs = signs.ligatures(font, shaped, pieces)
-    for lig in ligs:
-        _add_glyph(font, lig.name, _composite(font, [(lig.noto, 0, 0)]), lig.advance)
+    # Ligatures and i-sign lengths are Noto's glyphs, kept as they are.
+    clusters, fused_signs = features.ligatures(
+        font, shaped, pieces, lambda more: shaped.update(shape_all(noto_path, more, hb_shape)))
 
     cmap = {}
     for byte in CODES:
@@ -83,7 +76,7 @@ def build(noto_path, out_path, family, hb_shape="hb-shape"):
     for tag in ("GSUB", "GPOS", "GDEF", "DSIG"):
         if tag in font:
             del font[tag]
-    addOpenTypeFeaturesFromString(font, features.build(font, shaped, pieces, ligs))
+    addOpenTypeFeaturesFromString(font, features.build(font, shaped, pieces, clusters, fused_signs))
 
     options = subset.Options()
     options.layout_features = ["calt", "kern"]

@@ -16,12 +16,15 @@ def glyph_name(byte):
     return "kd%03d" % resolve(byte)
 
 
-def variant_glyph_name(byte, index):
-    return "kd%03d.i%02d" % (byte, index)
+class Ligature:
+    """Codes typed in a row that Noto draws as one glyph, which the font
+    keeps under Noto's name: `text` is the Unicode Noto shapes into it;
+    `full` when it ends in a full letter, so that signs typed after it sit
+    on it."""
 
-
-def ligature_glyph_name(*codes):
-    return "_".join("kd%03d" % c if i == 0 else "%03d" % c for i, c in enumerate(codes))
+    def __init__(self, seq, glyph, text, full=True):
+        self.seq, self.name, self.advance = tuple(seq), glyph.name, glyph.advance
+        self.text, self.full = text, full
 
 
 def is_letter(byte):

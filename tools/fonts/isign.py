@@ -7,8 +7,7 @@ glyphs that follow the sign, as Noto makes it for the same Unicode text.
 """
 
 from kruti_codes import CODES
-from glyphnames import (I_FAMILY, NUKTA, STEM, consonant_bytes, glyph_name, half_bytes,
-                        variant_glyph_name)
+from glyphnames import I_FAMILY, NUKTA, STEM, consonant_bytes, glyph_name, half_bytes
 from pieces import VIRAMA
 
 I_SIGN = "\u093f"
@@ -42,7 +41,7 @@ def _chosen(glyphs):
     return int(digits) if digits else 3   # Noto's unnumbered i-sign is length 3
 
 
-def feature_code(shaped):
+def feature_code(font, shaped):
     """Lookups choosing the length; the last one, `isign_context`, is the
     one the calt feature runs."""
     halves, fulls = half_bytes(), consonant_bytes()
@@ -54,7 +53,7 @@ def feature_code(shaped):
              "@ISIGN = [%s];" % " ".join(glyph_name(b) for b in I_FAMILY)]
     for i in range(LENGTHS):
         lines.append("lookup isign%02d { sub @ISIGN by [%s]; } isign%02d;"
-                     % (i, " ".join(variant_glyph_name(b, i) for b in I_FAMILY), i))
+                     % (i, " ".join(noto_variant(font, b, i) for b in I_FAMILY), i))
     lines.append("lookup isign_context {")
     # Longest contexts first: the first rule that matches wins. Two half
     # forms and more make a cluster wider than any length but the longest.

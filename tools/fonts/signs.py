@@ -9,23 +9,12 @@ nukta are placed on that glyph.
 """
 
 from kruti_codes import CODES
-from glyphnames import (NUKTA, RAKAR, STEM, consonant_bytes, glyph_name, half_bytes, hanging_signs,
-                        ligature_glyph_name, sign_signs, with_sign)
+from glyphnames import (NUKTA, RAKAR, STEM, Ligature, consonant_bytes, glyph_name, half_bytes,
+                        hanging_signs, sign_signs, with_sign)
 from pieces import VIRAMA, ZWJ, stem_left
 from shaping import advance
 
 MIN_SHIFT = 5         # font units; smaller shifts are not visible
-
-
-class Ligature:
-    """Codes typed in a row that Noto draws as one glyph of its own."""
-
-    def __init__(self, seq, noto, advance):
-        self.seq, self.noto, self.advance = tuple(seq), noto, advance
-
-    @property
-    def name(self):
-        return ligature_glyph_name(*self.seq)
 
 
 def _nukta_half_text(h):
@@ -44,35 +33,47 @@ def texts_needed():
     return texts
 
 
+def texts_on(clusters):
+    """Texts that place each sign on each fused cluster; known only once the
+    clusters are."""
+    return [with_sign(lig.text, CODES[s][1]) for lig in clusters if lig.full for s in sign_signs()]
+
+
 def _bases(shaped, ligs):
-    """Letters signs are put on: (codes, text, glyph name, Noto glyph, advance)."""
-    nukta_letters = {lig.seq[0]: lig for lig in ligs if lig.seq[1:] == (NUKTA,)}
+    """Letters signs are put on: (codes, text, glyph name, Noto glyph, advance).
+    A ligature that ends in a full letter is one too."""
     bases = []
     for c in consonant_bytes():
         text = CODES[c][1]
         glyphs = shaped[text]
         bases.append(((c,), text, glyph_name(c), glyphs[0].name if len(glyphs) == 1 else None, advance(glyphs)))
-        if c in nukta_letters:
-            lig = nukta_letters[c]
-            bases.append((lig.seq, text + CODES[NUKTA][1], lig.name, lig.noto, lig.advance))
+    for lig in ligs:
+        if lig.full:
+            bases.append((lig.seq, lig.text, lig.name, lig.name, lig.advance))
     return bases
 
 
-def ligatures(font, shaped, pieces):
-    """Letters with a nukta, and letters + sign, that Noto draws as one glyph
-    of their own (not a composite of the letter's glyph and the sign)."""
-    glyf = font["glyf"]
+def nukta_ligatures(shaped):
+    """Letters and half forms with a nukta that Noto draws as one glyph."""
     nukta = CODES[NUKTA][1]
     found = []
     for c in consonant_bytes():
         glyphs = shaped[CODES[c][1] + nukta]
         if len(glyphs) == 1:
-            found.append(Ligature((c, NUKTA), glyphs[0].name, glyphs[0].advance))
+            found.append(Ligature((c, NUKTA), glyphs[0], CODES[c][1] + nukta))
     for h in half_bytes():
         glyphs = shaped[_nukta_half_text(h)]
         if len(glyphs) == 1:
-            found.append(Ligature((h, NUKTA), glyphs[0].name, glyphs[0].advance))
-    for seq, text, _, base, _ in _bases(shaped, found):
+            found.append(Ligature((h, NUKTA), glyphs[0], _nukta_half_text(h), full=False))
+    return found
+
+
+def sign_ligatures(font, shaped, pieces, ligs):
+    """Letters + sign that Noto draws as one glyph of its own (not a
+    composite of the letter's glyph and the sign)."""
+    glyf = font["glyf"]
+    found = []
+    for seq, text, _, base, _ in _bases(shaped, ligs):
         if base is None:
             continue
         for s in hanging_signs(pieces):
@@ -84,7 +85,7 @@ def ligatures(font, shaped, pieces):
             g = glyf[glyphs[0].name]
             if g.isComposite() and g.components[0].glyphName == base:
                 continue
-            found.append(Ligature(seq + (s,), glyphs[0].name, glyphs[0].advance))
+            found.append(Ligature(seq + (s,), glyphs[0], with_sign(text, CODES[s][1])))
     return found
 
 
@@ -111,12 +112,12 @@ def _shift(font, glyphs, piece, base_end):
     return (dx, dy) if abs(dx) >= MIN_SHIFT or abs(dy) >= MIN_SHIFT else None
 
 
-def mark_pairs(font, shaped, pieces, ligs):
+def mark_pairs(font, shaped, pieces, clusters, fused_signs):
     """[(first glyph, sign glyph, dx, dy)]: where the sign must move after
     the first glyph to sit where Noto puts it."""
-    fused = {lig.seq for lig in ligs}
+    fused = {lig.seq for lig in clusters + fused_signs}
     pairs = []
-    for seq, text, name, _, base_end in _bases(shaped, ligs):
+    for seq, text, name, _, base_end in _bases(shaped, clusters):
         for s in hanging_signs(pieces):
             if seq + (s,) in fused:
                 continue
@@ -156,6 +157,6 @@ def _rakar_pairs(font, pieces):
     return pairs
 
 
-def ligature_code(ligs):
+def ligature_code(name, ligs):
     rules = ["  sub %s by %s;" % (" ".join(glyph_name(b) for b in lig.seq), lig.name) for lig in ligs]
-    return "lookup sign_ligatures {\n%s\n} sign_ligatures;" % "\n".join(rules)
+    return "lookup %s {\n%s\n} %s;" % (name, "\n".join(rules), name)

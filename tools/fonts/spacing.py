@@ -13,7 +13,7 @@ from pieces import VIRAMA, ZWJ
 from shaping import advance
 
 MIN_KERN = 5          # font units
-# The original font draws a second half-SHA shape before these letters.
+# Text may use the original font's second half-SHA shape before these letters.
 SHA_ALT_BEFORE = (112, 111, 117, 121)   # CA, VA, NA, LA
 
 
@@ -51,19 +51,17 @@ def kern_pairs(shaped, pieces, ligs):
         by_pair[(SHA_HALF_ALT, x)] = by_pair[(SHA_HALF, x)] + adv[SHA_HALF] - adv[SHA_HALF_ALT]
 
     pairs = [(glyph_name(a), glyph_name(b), d) for (a, b), d in by_pair.items() if abs(d) >= MIN_KERN]
+    before, after = {}, {}
+    for (a, b), d in by_pair.items():
+        before.setdefault(b, []).append((a, d))
+        after.setdefault(a, []).append((b, d))
     # A letter fused with its nukta or sign keeps the letter's spacing.
     for lig in ligs:
         first = lig.seq[0]
-        for (a, b), d in by_pair.items():
-            if b == first and abs(d) >= MIN_KERN:
-                pairs.append((glyph_name(a), lig.name, d))
-            if a == first and lig.seq[1:] == (NUKTA,) and first in half_bytes():
-                d2 = d + adv[a] - lig.advance
+        pairs += [(glyph_name(a), lig.name, d) for a, d in before.get(first, []) if abs(d) >= MIN_KERN]
+        if lig.seq[1:] == (NUKTA,) and first in half_bytes():
+            for b, d in after.get(first, []):
+                d2 = d + adv[first] - lig.advance
                 if abs(d2) >= MIN_KERN:
                     pairs.append((lig.name, glyph_name(b), d2))
     return pairs
-
-
-def sha_alternate_code():
-    return "lookup sha_alternate {\n  sub %s' [%s] by %s;\n} sha_alternate;" % (
-        glyph_name(SHA_HALF), " ".join(glyph_name(x) for x in SHA_ALT_BEFORE), glyph_name(SHA_HALF_ALT))
