@@ -31,6 +31,17 @@ namespace nivra {
 // Events pass their arguments by reference; connect with a direct
 // connection and change KeyAscii in place if needed:
 //     connect(list, &GradientListBox::KeyPress, this, [](int& KeyAscii) { ... });
+//
+// A window sets up its list once, before showing it:
+//     auto* cmbmain = new GradientListBox(this);
+//     cmbmain->BeginPropertyLoad();
+//     cmbmain->SetDblClickBehavior(0);                      // raise DblClick
+//     cmbmain->SetColor(ListColor::BackColor1, 0xFFFFFF);   // 0x00BBGGRR
+//     cmbmain->SetListFont(QFont("Kruti Dev 010", 14, QFont::Bold));
+//     cmbmain->EndPropertyLoad();
+// and fills it with RedrawFlag False, AddItem(word, k) for k = 0, 1, ...,
+// RedrawFlag True, then ListIndex 0. Keyboard moves raise no Click; the
+// window reacts to KeyDown, which comes after the list has moved.
 class GradientListBox : public QWidget {
     Q_OBJECT
 public:
