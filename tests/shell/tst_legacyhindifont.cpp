@@ -175,15 +175,23 @@ private slots:
     {
         QTest::addColumn<QByteArray>("kruti");
         QTest::addColumn<QString>("unicode");
-        QTest::newRow("shabd") << QByteArray("'kCn") << QStringLiteral("शब्द");
-        QTest::newRow("hindi") << QByteArray("fgUnh") << QStringLiteral("हिन्दी");
+        // The windows' six labels, read as the original font draws them
+        // (the first carries its anusvara on the O-sign).
+        QTest::newRow("search word") << QByteArray("'kCn [kksats") << QStringLiteral("शब्द खोंजे");
+        QTest::newRow("word number") << QByteArray("'kCn la[;k") << QStringLiteral("शब्द संख्या");
+        QTest::newRow("hindi word") << QByteArray("fgUnh 'kCn") << QStringLiteral("हिन्दी शब्द");
+        QTest::newRow("english word") << QByteArray("vaxzsth 'kCn") << QStringLiteral("अंग्रेजी शब्द");
         QTest::newRow("devanagari") << QByteArray("nsoukxjh") << QStringLiteral("देवनागरी");
         QTest::newRow("phonetic") << QByteArray("QksusfVd") << QStringLiteral("फोनेटिक");
+        // i-sign over a cluster, reph, RA-phala, a stacked conjunct, a nukta
+        // letter, a sign Noto fuses with its letter.
         QTest::newRow("sthiti") << QByteArray("fLFkfr") << QStringLiteral("स्थिति");
         QTest::newRow("karyakram") << QByteArray("dk;Z\xd8""e") << QStringLiteral("कार्यक्रम");
         QTest::newRow("priya") << QByteArray("fiz;") << QStringLiteral("प्रिय");
         QTest::newRow("murti") << QByteArray("ewfrZ") << QStringLiteral("मूर्ति");
-        QTest::newRow("pratishat") << QByteArray("izfr'kr") << QStringLiteral("प्रतिशत");
+        QTest::newRow("rashtriya") << QByteArray("jk\"V\xaa""h;") << QStringLiteral("राष्ट्रीय");
+        QTest::newRow("khaas") << QByteArray("[+kkl") << QStringLiteral("ख़ास");
+        QTest::newRow("hua") << QByteArray("gqvk") << QStringLiteral("हुआ");
     }
 
     void wordsLookLikeTheirUnicodeSpelling()

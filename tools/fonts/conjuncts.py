@@ -1,7 +1,8 @@
 """Conjuncts Noto draws as one glyph, put in by a `calt` ligature.
 
 Kruti text spells a conjunct as half forms followed by a letter (ष्ट as
-half-SSA + TTA, श्च as half-SHA + CA), and the original font draws those
+half-SSA + TTA, श्च as half-SHA + CA), or as a letter, a virama and the next
+letter where there is no half form (द्भ), and the original font draws those
 pieces side by side. Noto draws many such clusters as one stacked or joined
 glyph, the shape a reader of modern print expects; where it does, the
 generated font swaps the pieces for Noto's glyph, so Kruti text and Unicode
@@ -15,6 +16,7 @@ from pieces import VIRAMA, ZWJ
 
 RA_SIGN = "\u094dर"
 STEMLESS_RAKAR = 170   # `ª`
+TYPED_VIRAMA = 126     # `~`
 
 
 def _halves():
@@ -38,6 +40,10 @@ def _spellings():
                 out.append(((h,) + c + (ra,), ht + VIRAMA + text + RA_SIGN, True))
         for h2 in half_bytes():
             out.append(((h, h2), ht + VIRAMA + CODES[h2][1] + VIRAMA + ZWJ, False))
+    # Letters without a half form join the next one with a typed virama (ङ्ग, द्भ, ठ्ठ).
+    for c in consonant_bytes():
+        for c2, text in fulls:
+            out.append(((c, TYPED_VIRAMA) + c2, CODES[c][1] + VIRAMA + text, True))
     return out
 
 

@@ -82,11 +82,14 @@ void writeSheet(const QString &path, const std::vector<Result> &worst, const QFo
         const QImage u = nivra::ink::draw(worst[i].unicode, unicodeFont);
         const QImage k = nivra::ink::draw(worst[i].kruti, krutiFont);
         p.setFont(label);
-        p.drawText(QPoint(10, top + rowHeight / 2), QString::number(worst[i].overlap, 'f', 3));
-        p.drawImage(QPoint(120, top), u);
-        p.drawImage(QPoint(120 + column, top), k);
+        p.drawText(QPoint(10, top + rowHeight / 2 + 5), QString::number(worst[i].overlap, 'f', 3));
+        const auto centred = [&](int left, const QImage &img) {
+            p.drawImage(QPoint(left, top + (rowHeight - img.height()) / 2), img);
+        };
+        centred(120, u);
+        centred(120 + column, k);
         if (!u.isNull() && !k.isNull())
-            p.drawImage(QPoint(120 + 2 * column, top), overlay(u, k));
+            centred(120 + 2 * column, overlay(u, k));
     }
     p.end();
     sheet.save(path);
