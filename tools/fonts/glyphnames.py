@@ -46,7 +46,7 @@ def hanging_signs(pieces):
                   if k == "sign" and resolve(b) == b and pieces[b].advance == 0 and pieces[b].components)
 
 
-def sign_signs():
+def sign_bytes():
     return sorted(b for b, (k, _) in CODES.items() if k == "sign" and resolve(b) == b)
 
 

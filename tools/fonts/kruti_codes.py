@@ -226,4 +226,3 @@ def resolve(byte):
 
 
 HALF_BYTES = sorted(b for b, (k, _) in CODES.items() if k == "half")
-FULL_BYTES = sorted(b for b, (k, t) in CODES.items() if k == "full")

@@ -10,7 +10,7 @@ nukta are placed on that glyph.
 
 from kruti_codes import CODES
 from glyphnames import (NUKTA, RAKAR, STEM, Ligature, consonant_bytes, glyph_name, half_bytes,
-                        hanging_signs, sign_signs, with_sign)
+                        hanging_signs, sign_bytes, with_sign)
 from pieces import VIRAMA, ZWJ, stem_left
 from shaping import advance
 
@@ -27,7 +27,7 @@ def texts_needed():
     for c in consonant_bytes():
         for base in (CODES[c][1], CODES[c][1] + nukta):
             texts.append(base)
-            texts += [with_sign(base, CODES[s][1]) for s in sign_signs()]
+            texts += [with_sign(base, CODES[s][1]) for s in sign_bytes()]
     for h in half_bytes():
         texts += [CODES[h][1] + nukta, _nukta_half_text(h)]
     return texts
@@ -36,7 +36,7 @@ def texts_needed():
 def texts_on(clusters):
     """Texts that place each sign on each fused cluster; known only once the
     clusters are."""
-    return [with_sign(lig.text, CODES[s][1]) for lig in clusters if lig.full for s in sign_signs()]
+    return [with_sign(lig.text, CODES[s][1]) for lig in clusters if lig.full for s in sign_bytes()]
 
 
 def _bases(shaped, ligs):
