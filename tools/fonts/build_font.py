@@ -26,6 +26,7 @@ from fontTools.ttLib import TTFont
 import features
 import naming
 import pieces as piece_builder
+import spacing
 from glyphnames import glyph_name
 from kruti_codes import CODES, code_points
 from shaping import shape_all
@@ -57,6 +58,7 @@ def build(noto_path, out_path, family, hb_shape="hb-shape"):
     texts = piece_builder.texts_needed() + features.texts_needed()
     shaped = shape_all(noto_path, texts, hb_shape)
     pieces = piece_builder.build_pieces(font, shaped)
+    spacing.settle_half_advances(shaped, pieces)
 
     for byte, piece in pieces.items():
         glyph = piece.outline if piece.outline is not None else _composite(font, piece.components)

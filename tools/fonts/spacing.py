@@ -13,6 +13,8 @@ from pieces import VIRAMA, ZWJ
 from shaping import advance
 
 MIN_KERN = 5          # font units
+# The half forms whose full letter the canonical spelling types as half + stem.
+STEM_COMPLETED = (91, 63, 46, 70, 47, 72, 39, 34, 123, 217)   # ख घ ण थ ध भ श ष क्ष त्त
 # Text may use the original font's second half-SHA shape before these letters.
 SHA_ALT_BEFORE = (112, 111, 117, 121)   # CA, VA, NA, LA
 
@@ -27,26 +29,50 @@ def texts_needed():
     return texts
 
 
+def _noto_half_advances(shaped, pieces, h):
+    """How wide Noto makes half form h before each letter or half form x
+    that it does not fuse with it: {x: advance}, and the fused ones."""
+    ht = CODES[h][1]
+    half_glyph = pieces[h].components[0][0] if len(pieces[h].components) == 1 else None
+    following = [(x, shaped[ht + VIRAMA + CODES[x][1]]) for x in consonant_bytes()]
+    following += [(x, shaped[ht + VIRAMA + CODES[x][1] + VIRAMA + ZWJ]) for x in half_bytes()]
+    widths, fused = {}, []
+    for x, glyphs in following:
+        if half_glyph and len(glyphs) >= 2 and glyphs[0].name == half_glyph:
+            widths[x] = glyphs[0].advance
+        else:
+            fused.append(x)
+    return widths, fused
+
+
+def settle_half_advances(shaped, pieces):
+    """Gives each half form the width it mostly needs, so that text drawn
+    without kerning (a caller may turn shaping off) still spaces well: for
+    the half forms whose full letter is typed half + stem, the width that
+    makes that letter exactly Noto's; for the others Noto's usual width in
+    a cluster. Kerning then only corrects the rarer pairs."""
+    for h in half_bytes():
+        if h in STEM_COMPLETED:
+            pieces[h].advance = advance(shaped[CODES[h][1]]) - pieces[STEM].advance
+        else:
+            widths = sorted(_noto_half_advances(shaped, pieces, h)[0].values())
+            if widths:
+                pieces[h].advance = widths[len(widths) // 2]
+
+
 def kern_pairs(shaped, pieces, ligs):
     """[(first glyph, second glyph, advance change of the first)]"""
     adv = {b: p.advance for b, p in pieces.items()}
     by_pair = {}
     for h in half_bytes():
-        ht = CODES[h][1]
-        half_glyph = pieces[h].components[0][0] if len(pieces[h].components) == 1 else None
-        following = [(x, shaped[ht + VIRAMA + CODES[x][1]]) for x in consonant_bytes()]
-        following += [(x, shaped[ht + VIRAMA + CODES[x][1] + VIRAMA + ZWJ]) for x in half_bytes()]
-        fused = []
-        for x, glyphs in following:
-            if half_glyph and len(glyphs) >= 2 and glyphs[0].name == half_glyph:
-                by_pair[(h, x)] = glyphs[0].advance - adv[h]
-            else:
-                fused.append(x)
-        usual = sorted(d for (hh, _), d in by_pair.items() if hh == h)
+        widths, fused = _noto_half_advances(shaped, pieces, h)
+        for x, width in widths.items():
+            by_pair[(h, x)] = width - adv[h]
+        usual = sorted(by_pair[(h, x)] for x in widths)
         usual = usual[len(usual) // 2] if usual else 0
         for x in fused:
             by_pair[(h, x)] = usual
-        by_pair[(h, STEM)] = advance(shaped[ht]) - adv[h] - adv[STEM]
+        by_pair[(h, STEM)] = advance(shaped[CODES[h][1]]) - adv[h] - adv[STEM]
     for x in SHA_ALT_BEFORE:
         by_pair[(SHA_HALF_ALT, x)] = by_pair[(SHA_HALF, x)] + adv[SHA_HALF] - adv[SHA_HALF_ALT]
 
