@@ -110,14 +110,21 @@ int main(int argc, char **argv)
     const QCommandLineOption sheetOpt(QStringLiteral("sheet"), QStringLiteral("write the worst 20 words to this PNG"),
                                       QStringLiteral("file"));
     const QCommandLineOption boldOpt(QStringLiteral("bold"), QStringLiteral("compare the bold weights"));
+    const QCommandLineOption unshapedOpt(
+        QStringLiteral("unshaped"),
+        QStringLiteral("draw the Kruti text without kerning or shaping (no calt, no kern), as a caller may"));
     const QCommandLineOption listOpt(QStringLiteral("list"), QStringLiteral("write every word's IoU to this TSV file"),
                                      QStringLiteral("file"));
-    cli.addOptions({sizeOpt, sheetOpt, boldOpt, listOpt});
+    cli.addOptions({sizeOpt, sheetOpt, boldOpt, unshapedOpt, listOpt});
     cli.process(app);
 
     nivra::installApplicationFonts();
     QFont krutiFont(QStringLiteral("Kruti Dev 010"));
     QFont unicodeFont(QStringLiteral("Noto Sans Devanagari"));
+    if (cli.isSet(unshapedOpt)) {
+        krutiFont.setKerning(false);
+        krutiFont.setStyleStrategy(QFont::PreferNoShaping);
+    }
     for (QFont *f : {&krutiFont, &unicodeFont}) {
         f->setPixelSize(cli.value(sizeOpt).toInt());
         f->setBold(cli.isSet(boldOpt));
@@ -163,7 +170,8 @@ int main(int argc, char **argv)
     const auto good = std::count_if(overlaps.begin(), overlaps.end(), [](double v) { return v >= kGoodEnough; });
 
     std::printf("words compared:            %zu (%d left out: no Kruti Dev spelling)\n", n, skipped);
-    std::printf("pixel height:              %d%s\n", krutiFont.pixelSize(), krutiFont.bold() ? ", bold" : "");
+    std::printf("pixel height:              %d%s%s\n", krutiFont.pixelSize(), krutiFont.bold() ? ", bold" : "",
+                cli.isSet(unshapedOpt) ? ", Kruti text unshaped" : "");
     std::printf("median IoU:                %.3f\n", median(overlaps));
     std::printf("share with IoU >= %.2f:     %.1f%%\n", kGoodEnough, 100.0 * double(good) / double(n));
     std::printf("control median IoU:        %.3f (each word against another word)\n", median(controls));
