@@ -1,0 +1,47 @@
+#pragma once
+
+#include "input/chartkeys.h"
+
+#include <QWidget>
+
+// A keyboard drawn from its chart keys: each key shows its name small in the
+// corner and, large, the Kruti Dev code it gives, in "Kruti Dev 010". Keys
+// that give nothing in the chart's mode are drawn greyed. Hovering a key
+// tells in a tooltip what it gives, in Unicode Devanagari.
+class KeyboardPicture : public QWidget
+{
+    Q_OBJECT
+
+public:
+    KeyboardPicture(nivra::KeyboardChart chart, bool withShift, QWidget *parent = nullptr);
+
+    const QVector<nivra::ChartKey> &keys() const { return m_keys; }
+
+    // Where key `index` is drawn, in widget pixels.
+    QRect keyRect(int index) const;
+    // The key under a point, or -1.
+    int keyAt(const QPoint &point) const;
+
+    QSize sizeHint() const override;
+
+protected:
+    bool event(QEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    void layoutKeys() const;
+    void paintKey(QPainter &painter, const nivra::ChartKey &key, const QRect &rect) const;
+    QString toolTipFor(const nivra::ChartKey &key) const;
+
+    QVector<nivra::ChartKey> m_keys;
+    QVector<int> m_rowStart; // index of each row's first key, plus one past the end
+    bool m_withShift;
+
+    // Laid out for the widget's size when first needed at that size.
+    mutable QSize m_laidOutSize;
+    mutable QVector<QRect> m_keyRects;
+    mutable QPoint m_origin; // top left of the keyboard
+    mutable int m_unit = 0;  // pixels per key unit
+    mutable QFont m_codeFont;
+    mutable QFont m_legendFont;
+};
