@@ -1,0 +1,1 @@
+target_sources(nivra_dictwin PRIVATE ${CMAKE_CURRENT_LIST_DIR}/headingpictures.cpp)
