@@ -9,7 +9,8 @@ packages=(
   libsqlcipher-dev sqlcipher
   libbenchmark-dev
   xvfb xauth x11-utils imagemagick
-  fonts-noto-core fonts-lohit-deva
+  fonts-noto-core fonts-lohit-deva fonts-dejavu-core
+  fonts-liberation2 fonts-comic-neue fonts-urw-base35
   dict-freedict-eng-hin
   python3 python3-fonttools libharfbuzz-bin
 )

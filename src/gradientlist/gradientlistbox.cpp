@@ -396,11 +396,10 @@ ListPaintState GradientListBox::PaintState(qreal devicePixelRatio) const
     s.props = &props_;
     s.itemImages = &images_;
     s.colours = ActiveColours::From(props_, isEnabled(), hasFocus_, palette());
-    // Items are drawn code for code, as the classic text call drew them:
-    // no kerning, no shaping beyond what the font itself insists on.
+    // Items are drawn code for code in the font the container gives. Its own
+    // layout features stay on: the Hindi stand-in font chooses sign lengths
+    // and joins clusters through them, where the legacy font has none.
     s.font = ListFont();
-    s.font.setKerning(false);
-    s.font.setStyleStrategy(QFont::StyleStrategy(s.font.styleStrategy() | QFont::PreferNoShaping));
     s.focused = hasFocus_;
     s.press = press_;
     s.thumbDragging = thumbDragging_;

@@ -82,6 +82,7 @@ private slots:
     {
         const QString folder = privateRuntimeFolder();
         QFile stale(folder + QStringLiteral("/leftover.socket"));
+        QFile::remove(stale.fileName());
         QVERIFY(stale.open(QIODevice::WriteOnly));
         stale.close();
         QProcess first;

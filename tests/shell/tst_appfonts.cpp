@@ -63,7 +63,9 @@ private slots:
         QFETCH(QStringList, acceptable);
         const QString resolved = QFontInfo(QFont(name)).family();
         QVERIFY2(QFontDatabase::families().contains(resolved), qPrintable(resolved));
-        QVERIFY2(acceptable.contains(resolved), qPrintable(name + " -> " + resolved));
+        // A family several foundries ship is named with its foundry: "Z003 [urw]".
+        const QString family = resolved.section(QLatin1String(" ["), 0, 0);
+        QVERIFY2(acceptable.contains(family), qPrintable(name + " -> " + resolved));
     }
 
 private:
