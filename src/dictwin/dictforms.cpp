@@ -2,19 +2,49 @@
 
 #include "dictwin/dictwindow.h"
 #include "dialogs/frmmessage.h"
+#include "dialogs/informationwindows.h"
+#include "store/querycatalogue.h"
+#include "store/recordset.h"
+#include "store/storeerror.h"
 #include "shell/programend.h"
 #include "shell/singleinstance.h"
 #include "store/erpstore.h"
 
 #include <QAbstractButton>
+#include <QAction>
 
 #include <stdexcept>
 
 namespace nivra {
 
+namespace {
+
+// The number of pairs in a table: its serial numbers run 1..N.
+qint64 pairCount(const store::TableQueries &table)
+{
+    store::Recordset rs;
+    rs.Open(store::plainQuery(table, table.largestSerial), StoreConnection);
+    const QVariant largest = rs.Fields(0);
+    return largest.isNull() ? 0 : largest.toLongLong();
+}
+
+} // namespace
+
 DictForms::DictForms(SingleInstance *instance)
     : m_instance(instance)
 {
+    InformationWindows::instance().setWordCountSource([]() -> std::optional<WordCounts> {
+        if (!StoreConnection || StoreConnection->State() != store::adStateOpen)
+            return std::nullopt;
+        try {
+            WordCounts counts;
+            counts.hindi = pairCount(store::hindiToEnglishQueries());
+            counts.english = pairCount(store::englishToHindiQueries());
+            return counts;
+        } catch (const store::StoreError &) {
+            return std::nullopt;
+        }
+    });
 }
 
 DictForms::~DictForms() = default;
@@ -86,6 +116,40 @@ void DictForms::bringToFront()
     visible->show();
     visible->raise();
     visible->activateWindow();
+}
+
+InputMode DictForms::inputMode()
+{
+    if (option(QStringLiteral("Optdevnagari")).isChecked())
+        return InputMode::Devanagari;
+    if (option(QStringLiteral("Optphonetic")).isChecked())
+        return InputMode::Phonetic;
+    return InputMode::None;
+}
+
+void DictForms::setSearchLanguageMarks()
+{
+    DictWindow &hindi = frmdict();
+    DictWindow &english = frmengdict();
+    const auto mark = [](DictWindow &w, const char *item, bool on) {
+        w.menuItem(QLatin1String(item))->setChecked(on);
+    };
+    switch (inputMode()) {
+    case InputMode::Devanagari:
+        mark(hindi, "mnudevngri", true);
+        mark(english, "mnudevngri", true);
+        mark(hindi, "mnuslphonetic", false);
+        mark(english, "mnuslphonetic", false);
+        break;
+    case InputMode::Phonetic:
+        mark(hindi, "mnudevngri", false);
+        mark(english, "mnudevngri", false);
+        mark(english, "mnuslphonetic", true);
+        mark(hindi, "mnuslphonetic", true);
+        break;
+    case InputMode::None:
+        break;
+    }
 }
 
 void DictForms::reportFatal(const QString &message)

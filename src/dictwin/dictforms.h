@@ -1,5 +1,7 @@
 #pragma once
 
+#include "input/keyrule.h"
+
 #include <QObject>
 #include <QString>
 
@@ -44,6 +46,13 @@ public:
     void endWithoutSaving();
 
     SingleInstance *instance() const { return m_instance; }
+
+    // The input mode the Hindi-to-English window's options select; both
+    // windows read it afresh at every key.
+    InputMode inputMode();
+    // Sets the "Search Language" check marks of both windows from that mode;
+    // with neither option selected nothing changes.
+    void setSearchLanguageMarks();
 
     // How a failure that ends the program is shown to the user.
     using FatalReporter = std::function<void(const QString &)>;

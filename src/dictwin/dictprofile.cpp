@@ -4,41 +4,167 @@
 
 namespace nivra {
 
+namespace {
+
+const QString kKruti = QStringLiteral("Kruti Dev 010");
+const QString kVerdana = QStringLiteral("Verdana");
+const QString kComic = QStringLiteral("Comic Sans MS");
+constexpr quint32 kDarkRed = 0x000080;
+
+ControlSpec heading(int width)
+{
+    ControlSpec c;
+    c.place = {600, 0, width, 735};
+    c.font = {QStringLiteral("Monotype Corsiva"), 27.75, true, true};
+    c.caption = QStringLiteral("Nivra's Dictionary");
+    c.foreColour = 0x004000;
+    c.backColour = 0xC0FFC0;
+    return c;
+}
+
+ControlSpec box(Place place, FontSpec font, qint64 back = -1)
+{
+    ControlSpec c;
+    c.place = place;
+    c.font = std::move(font);
+    c.backColour = back;
+    return c;
+}
+
+ControlSpec label(Place place, FontSpec font, const QString &caption, quint32 colour)
+{
+    ControlSpec c = box(place, std::move(font));
+    c.caption = caption;
+    c.foreColour = colour;
+    return c;
+}
+
+// The list colours both windows store; the English window changes three.
+QVector<QPair<QString, quint32>> listColours()
+{
+    return {
+        {QStringLiteral("BackColor1"), 0xFFFFFF},
+        {QStringLiteral("BackColor2"), 0xFFFFFF},
+        {QStringLiteral("SelColor1"), 0xE0E0E0},
+        {QStringLiteral("SelColor2"), 0xE0E0E0},
+        {QStringLiteral("FocusRectColor"), 0xE0E0E0},
+        {QStringLiteral("ThumbBorderColor"), 0x909090},
+        {QStringLiteral("TrackBarColor1"), 0x008000},
+        {QStringLiteral("TrackBarColor2"), 0xC0FFC0},
+        {QStringLiteral("ButtonColor2"), 0x000000},
+    };
+}
+
+} // namespace
+
 const DictProfile &hindiToEnglishProfile()
 {
-    static const DictProfile p{
-        QStringLiteral("frmdict"),
-        QStringLiteral("Nivra Hindi to English Dictionary"),
-        7170,
-        8340,
-        &store::hindiToEnglishQueries(),
-        {QStringLiteral("Optphonetic"), QStringLiteral("Optdevnagari")},
-        QStringLiteral("Optphonetic"),
-        true,
-        {{QStringLiteral("frmdict"), QStringLiteral("Optphonetic")},
-         {QStringLiteral("frmdict"), QStringLiteral("Optdevnagari")}},
-        {{QStringLiteral("frmdict"), QStringLiteral("Optphonetic")},
-         {QStringLiteral("frmengdict"), QStringLiteral("Optdevnagari")}},
-        105,
-    };
+    static const DictProfile p = [] {
+        DictProfile p;
+        p.name = QStringLiteral("frmdict");
+        p.twinName = QStringLiteral("frmengdict");
+        p.caption = QStringLiteral("Nivra Hindi to English Dictionary");
+        p.widthTwips = 7170;
+        p.heightTwips = 8340;
+        p.editHeightTwips = 7240;
+        p.queries = &store::hindiToEnglishQueries();
+        p.translationField = QStringLiteral("english_word");
+        p.lowerCaseSearch = false;
+        p.notFoundMessage = QStringLiteral("Unknown error. Plz restart the software");
+        p.options = {QStringLiteral("Optphonetic"), QStringLiteral("Optdevnagari")};
+        p.optionSelectedAtStart = QStringLiteral("Optphonetic");
+        p.startsProgram = true;
+        p.restoredAtLoad = {{QStringLiteral("frmdict"), QStringLiteral("Optphonetic")},
+                            {QStringLiteral("frmdict"), QStringLiteral("Optdevnagari")}};
+        p.savedAtUnload = {{QStringLiteral("frmdict"), QStringLiteral("Optphonetic")},
+                           {QStringLiteral("frmengdict"), QStringLiteral("Optdevnagari")}};
+        p.lastWindowMarker = 105;
+        p.searchLanguageMenu = QStringLiteral("searchlng");
+        p.switchItem = QStringLiteral("mnuenglish");
+        p.disabledItem = QStringLiteral("mnuhindi");
+
+        p.panelColour = 0xC0FFC0;
+        p.heading = heading(4095);
+        p.emblem = {0, 0, 600, 825};
+        p.addLabel = {5160, 120, 735, 615};
+        p.addPicture = {5280, 240, 495, 360};
+        p.switchLabel = {6120, 120, 855, 615};
+        p.switchPicture = {6120, 240, 855, 360};
+        p.switchPictureTip = QStringLiteral("English to Hindi Dictionary");
+        p.switchLabelTip = QStringLiteral("English to Hindi Dictionary");
+        p.loadingFrame = {240, 3840, 2895, 735};
+        p.loadingLabelName = QStringLiteral("Label2");
+        p.lookupPanel = {0, 840, 7215, 6855};
+        p.searchLabel = label({120, 0, 1935, 495}, {kKruti, 15.75, true}, QStringLiteral("'kCn [kksats"), kDarkRed);
+        p.searchBox = box({120, 360, 3135, 450}, {kKruti, 14.25, true});
+        p.list = {120, 720, 3135, 5895};
+        p.listLook = {{kKruti, 14.25, true}, listColours()};
+        p.translationBox = box({3360, 360, 3615, 2280}, {kComic, 18, true}, 0xC0FFC0);
+        p.wordBox = box({1920, 1080, 375, 420}, {kKruti, 15.75, true}, 0xC0FFC0);
+        p.serialBox = box({2520, 1200, 255, 375}, {kVerdana, 11.25, true});
+        p.optionButtons = {
+            {QStringLiteral("Optphonetic"), label({1800, 0, 1335, 375}, {kKruti, 15.75, true}, QStringLiteral("QksusfVd"), kDarkRed)},
+            {QStringLiteral("Optdevnagari"), label({3480, 0, 1455, 375}, {kKruti, 15.75, true}, QStringLiteral("nsoukxjh"), kDarkRed)},
+        };
+        return p;
+    }();
     return p;
 }
 
 const DictProfile &englishToHindiProfile()
 {
-    static const DictProfile p{
-        QStringLiteral("frmengdict"),
-        QStringLiteral("Nivra English to Hindi Dictionary"),
-        7275,
-        5370,
-        &store::englishToHindiQueries(),
-        {QStringLiteral("Option1")},
-        QString(),
-        false,
-        {{QStringLiteral("frmengdict"), QStringLiteral("Option1")}},
-        {{QStringLiteral("frmengdict"), QStringLiteral("Option1")}},
-        106,
-    };
+    static const DictProfile p = [] {
+        DictProfile p;
+        p.name = QStringLiteral("frmengdict");
+        p.twinName = QStringLiteral("frmdict");
+        p.caption = QStringLiteral("Nivra English to Hindi Dictionary");
+        p.widthTwips = 7275;
+        p.heightTwips = 5370;
+        p.editHeightTwips = 6915;
+        p.queries = &store::englishToHindiQueries();
+        p.translationField = QStringLiteral("Hindi_word");
+        p.lowerCaseSearch = true;
+        p.notFoundMessage = QStringLiteral("Unexpected error. Plz restart the software.");
+        p.options = {QStringLiteral("Option1")};
+        p.startsProgram = false;
+        p.restoredAtLoad = {{QStringLiteral("frmengdict"), QStringLiteral("Option1")}};
+        p.savedAtUnload = {{QStringLiteral("frmengdict"), QStringLiteral("Option1")}};
+        p.lastWindowMarker = 106;
+        p.searchLanguageMenu = QStringLiteral("mnuslang");
+        p.switchItem = QStringLiteral("mnuhindi");
+        p.disabledItem = QStringLiteral("mnuenglish");
+
+        p.panelColour = 0xC0FFFF;
+        p.heading = heading(3975);
+        p.emblem = {0, 0, 600, 825};
+        p.addLabel = {5280, 120, 735, 615};
+        p.addPicture = {5400, 240, 495, 360};
+        p.switchLabel = {6240, 120, 855, 615};
+        p.switchPicture = {6240, 240, 855, 360};
+        p.switchPictureTip = QStringLiteral("English to Hindi Dictionary");
+        p.switchLabelTip = QStringLiteral("Hindi to English Dictionary");
+        p.loadingFrame = {360, 2520, 2895, 975};
+        p.loadingLabelName = QStringLiteral("Label3");
+        p.lookupPanel = {0, 840, 7215, 4095};
+        p.searchLabel = label({120, 0, 1935, 375}, {kVerdana, 12, true}, QStringLiteral("Search Word"), kDarkRed);
+        p.translationLabel = label({3720, 0, 1935, 375}, {kVerdana, 12, true}, QStringLiteral("Translation"), kDarkRed);
+        p.searchBox = box({120, 360, 3375, 450}, {kVerdana, 11.25, true});
+        p.list = {120, 720, 3375, 3015};
+        QVector<QPair<QString, quint32>> colours = listColours();
+        for (auto &c : colours) {
+            if (c.first == QLatin1String("TrackBarColor1"))
+                c.second = 0x000040;
+            else if (c.first == QLatin1String("TrackBarColor2"))
+                c.second = 0xC0E0FF;
+        }
+        // This window does not store the first selection colour: it keeps the control's default.
+        colours.removeIf([](const QPair<QString, quint32> &c) { return c.first == QLatin1String("SelColor1"); });
+        p.listLook = {{kVerdana, 11.25, true}, colours};
+        p.translationBox = box({3720, 360, 3375, 3345}, {kKruti, 21.75, true});
+        p.wordBox = box({2400, 1320, 495, 615}, {kComic, 18, true});
+        p.serialBox = box({2520, 960, 255, 375}, {kVerdana, 11.25, true});
+        return p;
+    }();
     return p;
 }
 

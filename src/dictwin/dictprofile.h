@@ -17,15 +17,54 @@ struct PlacementPair
     QString option;
 };
 
+// A control's place in twips: left, top, width, height within its container.
+struct Place
+{
+    int left = 0;
+    int top = 0;
+    int width = 0;
+    int height = 0;
+};
+
+struct FontSpec
+{
+    QString family;
+    double points = 8.25;
+    bool bold = false;
+    bool italic = false;
+};
+
+// A control of the lookup panel or the heading: where it is and how it reads.
+struct ControlSpec
+{
+    Place place;
+    FontSpec font;
+    QString caption;          // labels only
+    quint32 foreColour = 0;   // &HBBGGRR
+    qint64 backColour = -1;   // &HBBGGRR, or -1 for the control's own
+};
+
+// The list's stored look: colours by property name, as &HBBGGRR.
+struct ListLook
+{
+    FontSpec font;
+    QVector<QPair<QString, quint32>> colours;
+};
+
 // What makes one dictionary window differ from its twin. Everything the
 // windows do alike lives once in DictWindow; this is the data.
 struct DictProfile
 {
-    QString name;      // "frmdict", "frmengdict": also the settings section
+    QString name;       // "frmdict", "frmengdict": also the settings section
+    QString twinName;   // the other window
     QString caption;
-    double widthTwips;  // fixed outer size set at load
-    double heightTwips;
-    const store::TableQueries *queries;
+    double widthTwips = 0;   // fixed outer size set at load
+    double heightTwips = 0;  // and the height of the lookup mode
+    double editHeightTwips = 0; // the height while adding or editing
+    const store::TableQueries *queries = nullptr;
+    QString translationField;  // read from the row of a headword
+    bool lowerCaseSearch = false;
+    QString notFoundMessage;   // a headword whose row is missing
 
     // The option buttons this window owns, and which of them starts selected.
     QStringList options;
@@ -33,13 +72,40 @@ struct DictProfile
 
     // The window that starts the program loads its twin first and may hand
     // the run over to an earlier copy.
-    bool startsProgram;
+    bool startsProgram = false;
 
     // Load and unload: which placements are restored and saved, and the
     // last-window marker written into the twin's Top when this one closes.
     QVector<PlacementPair> restoredAtLoad;
     QVector<PlacementPair> savedAtUnload;
-    double lastWindowMarker;
+    double lastWindowMarker = 0;
+
+    // Menus: the "Search Language" submenu's name, and the dictionary-type
+    // item that switches to the twin (the other one is disabled here).
+    QString searchLanguageMenu;
+    QString switchItem;
+    QString disabledItem;
+
+    // Layout, in twips.
+    quint32 panelColour = 0;
+    ControlSpec heading;          // lblhead
+    Place emblem;                 // Ganesha1
+    Place addLabel, addPicture;   // lblimageadd over Imageadd
+    Place switchLabel, switchPicture; // lblImage2 over Imagee2h
+    QString switchPictureTip;     // the picture's tooltip
+    QString switchLabelTip;       // the label's tooltip (the label lies on top)
+    Place loadingFrame;
+    QString loadingLabelName;
+    Place lookupPanel;            // frmmain
+    ControlSpec searchLabel;      // lbllist
+    ControlSpec translationLabel; // Label1 (empty caption: none)
+    ControlSpec searchBox;        // txtsearch
+    Place list;                   // cmbmain
+    ListLook listLook;
+    ControlSpec translationBox;   // lbltrans2
+    ControlSpec wordBox;          // lblzoom2
+    ControlSpec serialBox;        // txtwordno
+    QVector<QPair<QString, ControlSpec>> optionButtons; // placed option buttons
 };
 
 const DictProfile &hindiToEnglishProfile();

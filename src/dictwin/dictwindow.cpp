@@ -1,26 +1,85 @@
 #include "dictwin/dictwindow.h"
 
+#include "dialogs/frmmessage.h"
+#include "dialogs/informationwindows.h"
+#include "dictwin/clickablepicture.h"
 #include "dictwin/dictforms.h"
+#include "dictwin/dictmenus.h"
+#include "gradientlist/gradientlistbox.h"
+#include "input/keytranslator.h"
+#include "input/unicodepaste.h"
 #include "shell/programend.h"
+#include "shell/programfolder.h"
 #include "shell/singleinstance.h"
 #include "shell/twips.h"
 #include "shell/windowsettings.h"
 #include "store/erpstore.h"
+#include "store/recordset.h"
 #include "store/storeerror.h"
 
+#if __has_include("input/keyboardcharts.h")
+#include "input/keyboardcharts.h"
+#define NIVRA_HAS_KEYBOARD_CHARTS 1
+#endif
+
+#include <QAction>
+#include <QApplication>
 #include <QCloseEvent>
+#include <QDesktopServices>
+#include <QFrame>
 #include <QGuiApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QScreen>
 #include <QTimer>
-
-#include <stdexcept>
+#include <QUrl>
 
 namespace nivra {
 
 namespace {
+
 const QString kAppName = QStringLiteral("Nivra");
+
+// Key codes and shift bits as the key handlers have always named them.
+constexpr int kKeyReturn = 13;
+constexpr int kKeyDown = 40;
+constexpr int kKeyA = 65;
+constexpr int kShiftCtrl = 2;
+
+int keyCodeOf(const QKeyEvent *e)
+{
+    switch (e->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter: return kKeyReturn;
+    case Qt::Key_Down: return kKeyDown;
+    default: return (e->key() >= Qt::Key_A && e->key() <= Qt::Key_Z) ? e->key() : 0;
+    }
 }
+
+int shiftOf(const QKeyEvent *e)
+{
+    int s = 0;
+    if (e->modifiers() & Qt::ShiftModifier)
+        s |= 1;
+    if (e->modifiers() & Qt::ControlModifier)
+        s |= kShiftCtrl;
+    if (e->modifiers() & Qt::AltModifier)
+        s |= 4;
+    return s;
+}
+
+// Runs a first activation queued from an event; the store may end the program there.
+void guarded(const std::function<void()> &step)
+{
+    try {
+        step();
+    } catch (const ProgramEnded &) {
+    }
+}
+
+} // namespace
 
 DictWindow::DictWindow(const DictProfile &profile, DictForms &forms)
     : m_profile(profile)
@@ -28,17 +87,26 @@ DictWindow::DictWindow(const DictProfile &profile, DictForms &forms)
 {
     setObjectName(profile.name);
     setWindowTitle(profile.caption);
-    setCentralWidget(new QWidget(this));
+    auto *client = new QWidget(this);
+    setCentralWidget(client);
+    m_menu = buildDictMenus(*this, profile);
+    m_c = buildDictControls(client, profile);
 
-    // The option buttons hold their values from the first line of the load
-    // handler on; the panel that shows them places them.
+    // Placed option buttons are the input mode; an option the window keeps
+    // only for its settings lies outside the client area, never seen.
+    m_options = m_c.options;
     for (const QString &name : profile.options) {
-        auto *button = new QRadioButton(centralWidget());
-        button->setObjectName(name);
-        button->setChecked(name == profile.optionSelectedAtStart);
-        button->hide();
-        m_options.append(button);
+        if (!option(name)) {
+            auto *hidden = new QRadioButton(client);
+            hidden->setObjectName(name);
+            hidden->hide();
+            m_options.append(hidden);
+        }
     }
+    for (QRadioButton *b : m_options)
+        b->setChecked(b->objectName() == profile.optionSelectedAtStart);
+
+    connectHandlers();
     centreOnPrimaryScreen();
 }
 
@@ -51,6 +119,58 @@ QAbstractButton *DictWindow::option(const QString &name) const
             return b;
     }
     return nullptr;
+}
+
+void DictWindow::connectHandlers()
+{
+    const auto mode = [this] { return m_forms.inputMode(); };
+    for (QWidget *box : std::initializer_list<QWidget *>{m_c.txtsearch, m_c.cmbmain, m_c.lbltrans2,
+                                                         m_c.lblzoom2, m_c.txtwordno})
+        KeyTranslator::installForBox(box, m_profile.name, mode);
+    if (KeyRuleFor(m_profile.name, u"txtsearch") == KeyRule::Mode)
+        UnicodePaste::install(m_c.txtsearch);
+    // Installed after the key translator, so the search sees each key first.
+    m_c.txtsearch->installEventFilter(this);
+
+    connect(m_c.txtsearch, &QLineEdit::textChanged, this, [this] { txtsearch_Change(); });
+    connect(m_c.cmbmain, &GradientListBox::Click, this, [this] { cmbmain_Click(); });
+    connect(m_c.cmbmain, &GradientListBox::GotFocus, this, [this] { cmbmain_GotFocus(); });
+    connect(m_c.cmbmain, &GradientListBox::KeyDown, this,
+            [this](int &KeyCode, int &Shift) { cmbmain_KeyDown(KeyCode, Shift); }, Qt::DirectConnection);
+
+    const QHash<QString, void (DictWindow::*)()> commands{
+        {QStringLiteral("mnuenglish"), &DictWindow::mnuenglish_Click},
+        {QStringLiteral("mnuhindi"), &DictWindow::mnuhindi_Click},
+        {QStringLiteral("mnufind"), &DictWindow::mnufind_Click},
+        {QStringLiteral("mnuexit"), &DictWindow::mnuexit_Click},
+        {QStringLiteral("mnucontent"), &DictWindow::mnucontent_Click},
+        {QStringLiteral("mnuabtdict"), &DictWindow::mnuabtdict_Click},
+        {QStringLiteral("mnuauthor"), &DictWindow::mnuauthor_Click},
+        {QStringLiteral("mnucontact"), &DictWindow::mnucontact_Click},
+        {QStringLiteral("mnudevngri"), &DictWindow::mnudevngri_Click},
+        {QStringLiteral("mnuslphonetic"), &DictWindow::mnuslphonetic_Click},
+        {QStringLiteral("mnuphonetic"), &DictWindow::mnuphonetic_Click},
+        {QStringLiteral("mnudevnagari"), &DictWindow::mnudevnagari_Click},
+    };
+    for (auto it = commands.begin(); it != commands.end(); ++it) {
+        const auto handler = it.value();
+        connect(m_menu.value(it.key()), &QAction::triggered, this, [this, handler] { (this->*handler)(); });
+    }
+    connect(m_c.lblImage2, &ClickablePicture::clicked, this, [this] { lblImage2_Click(); });
+
+    // Adding and correcting words arrive with their panels; until then their
+    // commands are visibly unavailable rather than silent.
+    for (const char *name : {"mnuaddnew", "mnuedit"})
+        m_menu.value(QLatin1String(name))->setEnabled(false);
+    m_c.lblimageadd->setEnabled(false);
+
+    // A selected input-mode option sets the check marks of both windows.
+    for (QRadioButton *b : std::as_const(m_c.options)) {
+        connect(b, &QRadioButton::toggled, this, [this](bool on) {
+            if (on)
+                m_forms.setSearchLanguageMarks();
+        });
+    }
 }
 
 // Where the window sits before any placement has been stored.
@@ -66,6 +186,8 @@ void DictWindow::centreOnPrimaryScreen()
     }
     Move(pixelsToTwipsX(topLeft.x()), pixelsToTwipsY(topLeft.y()), m_profile.widthTwips, m_profile.heightTwips);
 }
+
+// ----- start-up and shutdown -----
 
 void DictWindow::Form_Load()
 {
@@ -98,15 +220,58 @@ void DictWindow::ActivatePreviousInstance()
 
 void DictWindow::Form_Activate()
 {
+    // The list is filled once per run; a second activation arriving while
+    // the first is still filling finds the flag already set.
     if (m_activated)
         return;
     m_activated = true;
+    m_c.framedbloading->show();
+    m_c.framedbloading->repaint();
     try {
         OpenStore();
+        fillList();
     } catch (const store::StoreError &e) {
         m_forms.reportFatal(e.message());
         EndProgram(1);
     }
+    SyncSearchLanguageMenus();
+    setPanelMode(PanelMode::Lookup);
+    if (m_c.cmbmain->ListCount() > 0)
+        m_c.txtsearch->setText(m_c.cmbmain->Text());
+    m_c.txtsearch->setSelection(0, int(m_c.txtsearch->text().size()));
+    // An empty table leaves an empty, usable window, not a notice that never goes.
+    m_c.framedbloading->hide();
+    if (isActiveWindow())
+        m_c.txtsearch->setFocus();
+}
+
+void DictWindow::fillList()
+{
+    using namespace store;
+    const TableQueries &q = *m_profile.queries;
+    Recordset rs;
+    rs.LockType = adLockOptimistic;
+    rs.CursorLocation = adUseClient;
+    rs.CursorType = adOpenStatic;
+    rs.Open(plainQuery(q, q.listHeadwords), StoreConnection);
+    GradientListBox *list = m_c.cmbmain;
+    if (!rs.isEOF()) {
+        list->SetRedrawFlag(false);
+        int k = 0;
+        while (!rs.isEOF()) {
+            list->AddItem(rs.Fields(0).toString(), k++);
+            rs.MoveNext();
+        }
+        list->SetRedrawFlag(true);
+    }
+    if (list->ListCount() > 0)
+        list->SetListIndex(0);
+    rs.Close();
+
+    Recordset first;
+    first.Open(plainQuery(q, q.firstTranslation), StoreConnection);
+    if (!first.isEOF() && !first.Fields(0).isNull())
+        m_c.lbltrans2->setPlainText(first.Fields(0).toString());
 }
 
 void DictWindow::Form_Unload()
@@ -123,17 +288,16 @@ void DictWindow::Form_Unload()
     EndProgram(0);
 }
 
+void DictWindow::runFirstActivationLater()
+{
+    if (!m_activated)
+        QTimer::singleShot(0, this, [this] { guarded([this] { Form_Activate(); }); });
+}
+
 bool DictWindow::event(QEvent *event)
 {
-    if (event->type() == QEvent::WindowActivate && !m_activated) {
-        // Let the activation finish before the store is opened.
-        QTimer::singleShot(0, this, [this] {
-            try {
-                Form_Activate();
-            } catch (const ProgramEnded &) {
-            }
-        });
-    }
+    if (event->type() == QEvent::WindowActivate)
+        runFirstActivationLater();
     return FormWindow::event(event);
 }
 
@@ -142,23 +306,219 @@ void DictWindow::showEvent(QShowEvent *event)
     FormWindow::showEvent(event);
     // A desktop without a window manager never activates a window; the
     // first showing counts as the first activation there.
-    if (!m_activated) {
-        QTimer::singleShot(0, this, [this] {
-            try {
-                Form_Activate();
-            } catch (const ProgramEnded &) {
-            }
-        });
-    }
+    runFirstActivationLater();
 }
 
 void DictWindow::closeEvent(QCloseEvent *event)
 {
     event->accept();
+    guarded([this] { Form_Unload(); });
+}
+
+// ----- looking up -----
+
+void DictWindow::showSerial(qint64 serial, bool fromFocus)
+{
+    using namespace store;
     try {
-        Form_Unload();
-    } catch (const ProgramEnded &) {
+        Recordset rs;
+        rs.LockType = adLockOptimistic;
+        rs.CursorLocation = adUseClient;
+        rs.CursorType = adOpenDynamic;
+        rs.Open(serialQuery(*m_profile.queries, m_profile.queries->rowBySerial, serial), StoreConnection);
+        if (rs.isEOF() && rs.isBOF()) {
+            // Reported once: the list taking the focus back from the report
+            // would otherwise report the same row again and again.
+            if (fromFocus && serial == m_lastMissing)
+                return;
+            m_lastMissing = serial;
+            frmMessage::instance().MessageBox(m_profile.notFoundMessage, 3, QStringLiteral("Warning"));
+            return;
+        }
+        m_lastMissing = -1;
+        const QVariant translation = rs.Fields(m_profile.translationField);
+        if (!translation.isNull())
+            m_c.lbltrans2->setPlainText(translation.toString());
+        const QVariant sno = rs.Fields(QStringLiteral("Sno"));
+        if (!sno.isNull())
+            m_c.txtwordno->setText(sno.toString());
+    } catch (const store::StoreError &) {
+        // A failing lookup leaves the boxes as they were.
     }
+}
+
+void DictWindow::cmbmain_Click()
+{
+    if (m_c.cmbmain->ListCount() == 0)
+        return;
+    m_c.lblzoom2->setPlainText(m_c.cmbmain->Text());
+    showSerial(m_c.cmbmain->ListIndex() + 1, false);
+}
+
+void DictWindow::cmbmain_GotFocus()
+{
+    if (m_c.cmbmain->ListCount() == 0)
+        return;
+    m_c.lblzoom2->setPlainText(m_c.cmbmain->Text());
+    showSerial(m_c.cmbmain->ListIndex() + 1, true);
+}
+
+void DictWindow::cmbmain_KeyDown(int &KeyCode, int &)
+{
+    cmbmain_Click();
+    if (KeyCode == kKeyReturn) {
+        // Enter steps to the next word: the list takes it as a Down key.
+        QWidget *target = QApplication::focusWidget() ? QApplication::focusWidget() : m_c.cmbmain;
+        QCoreApplication::postEvent(target, new QKeyEvent(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier));
+        QCoreApplication::postEvent(target, new QKeyEvent(QEvent::KeyRelease, Qt::Key_Down, Qt::NoModifier));
+    }
+}
+
+QString DictWindow::searchText() const
+{
+    const QString t = m_c.txtsearch->text();
+    return m_profile.lowerCaseSearch ? t.toLower() : t;
+}
+
+void DictWindow::searchAndScroll()
+{
+    GradientListBox *list = m_c.cmbmain;
+    if (list->ListCount() == 0)
+        return;
+    list->DisplayFrom(list->BinarySearch(searchText()));
+}
+
+void DictWindow::txtsearch_Change()
+{
+    searchAndScroll();
+    if (m_c.cmbmain->ListCount() == 0)
+        return;
+    m_c.lblzoom2->setPlainText(m_c.cmbmain->Text());
+    showSerial(m_c.cmbmain->TopIndex() + 1, false);
+}
+
+bool DictWindow::txtsearch_KeyDown(int KeyCode, int Shift)
+{
+    GradientListBox *list = m_c.cmbmain;
+    const int top = list->TopIndex();
+    bool handled = false;
+    if (KeyCode == kKeyReturn || KeyCode == kKeyDown) {
+        list->setFocus(Qt::OtherFocusReason);
+        if (list->ListCount() > 0)
+            list->SetListIndex(top);
+        handled = true;
+    }
+    if (KeyCode == kKeyA && Shift == kShiftCtrl) {
+        m_c.txtsearch->setSelection(0, int(m_c.txtsearch->text().size()));
+        handled = true;
+    }
+    searchAndScroll();
+    return handled;
+}
+
+void DictWindow::txtsearch_KeyPress()
+{
+    // The character itself is translated by the box's key rule afterwards.
+    searchAndScroll();
+}
+
+bool DictWindow::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_c.txtsearch && event->type() == QEvent::KeyPress) {
+        auto *key = static_cast<QKeyEvent *>(event);
+        if (txtsearch_KeyDown(keyCodeOf(key), shiftOf(key)))
+            return true;
+        if (!key->text().isEmpty() && key->text().at(0).isPrint())
+            txtsearch_KeyPress();
+    }
+    return FormWindow::eventFilter(watched, event);
+}
+
+// ----- commands -----
+
+void DictWindow::setPanelMode(PanelMode mode)
+{
+    // The add and edit panels join these frames when they arrive.
+    const bool lookup = mode == PanelMode::Lookup;
+    SetHeight(lookup ? m_profile.heightTwips : m_profile.editHeightTwips);
+    m_c.frmmain->setVisible(lookup);
+}
+
+void DictWindow::showTwin()
+{
+    setPanelMode(PanelMode::Lookup);
+    hide();
+    DictWindow &twin = m_forms.window(m_profile.twinName);
+    twin.show();
+    twin.raise();
+    twin.activateWindow();
+}
+
+void DictWindow::mnuenglish_Click() { showTwin(); }
+void DictWindow::mnuhindi_Click() { showTwin(); }
+
+void DictWindow::Imagee2h_Click()
+{
+    if (m_profile.switchItem == QLatin1String("mnuenglish"))
+        mnuenglish_Click();
+    else
+        mnuhindi_Click();
+}
+
+void DictWindow::lblImage2_Click() { Imagee2h_Click(); }
+
+void DictWindow::mnufind_Click()
+{
+    m_c.txtsearch->setFocus(Qt::ShortcutFocusReason);
+    m_c.txtsearch->setSelection(0, int(m_c.txtsearch->text().size()));
+}
+
+void DictWindow::mnuexit_Click()
+{
+    frmMessage::instance().MessageBox(QStringLiteral("Do you really want to exit"), 1, QStringLiteral("Information"));
+    if (frmMessage::instance().MessageBox_OutPut() == 1)
+        m_forms.endWithoutSaving();
+}
+
+void DictWindow::mnucontent_Click()
+{
+    // The desktop's viewer opens the page, and reports a missing one itself.
+    QDesktopServices::openUrl(QUrl::fromLocalFile(programFolder() + QStringLiteral("/help/index.html")));
+}
+
+void DictWindow::mnuabtdict_Click() { InformationWindows::instance().showAboutDictionary(); }
+void DictWindow::mnuauthor_Click() { InformationWindows::instance().showAboutAuthor(this); }
+void DictWindow::mnucontact_Click() { InformationWindows::instance().showContact(); }
+
+void DictWindow::mnudevngri_Click()
+{
+    m_forms.option(QStringLiteral("Optdevnagari")).setChecked(true);
+    m_forms.setSearchLanguageMarks();
+}
+
+void DictWindow::mnuslphonetic_Click()
+{
+    m_forms.option(QStringLiteral("Optphonetic")).setChecked(true);
+    m_forms.setSearchLanguageMarks();
+}
+
+void DictWindow::mnuphonetic_Click()
+{
+#ifdef NIVRA_HAS_KEYBOARD_CHARTS
+    showPhoneticKeyboardChart();
+#endif
+}
+
+void DictWindow::mnudevnagari_Click()
+{
+#ifdef NIVRA_HAS_KEYBOARD_CHARTS
+    showDevanagariKeyboardChart();
+#endif
+}
+
+void DictWindow::SyncSearchLanguageMenus()
+{
+    m_forms.setSearchLanguageMarks();
 }
 
 } // namespace nivra

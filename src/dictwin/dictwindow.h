@@ -1,11 +1,14 @@
 #pragma once
 
+#include "dictwin/dictcontrols.h"
 #include "dictwin/dictprofile.h"
 #include "shell/formwindow.h"
 
+#include <QHash>
 #include <QList>
 
 class QAbstractButton;
+class QAction;
 class QRadioButton;
 
 namespace nivra {
@@ -20,42 +23,82 @@ class DictWindow : public FormWindow
     Q_OBJECT
 
 public:
+    enum class PanelMode { Lookup, Adding, Editing };
+
     DictWindow(const DictProfile &profile, DictForms &forms);
     ~DictWindow() override;
 
     const DictProfile &profile() const { return m_profile; }
+    const DictControls &controls() const { return m_c; }
+    QAction *menuItem(const QString &name) const { return m_menu.value(name); }
 
     // The option button of this window with that name, or null.
     QAbstractButton *option(const QString &name) const;
 
-    // Restores placement and options, sets the fixed size; the window that
-    // starts the program first loads its twin and may hand over to an
-    // earlier copy and end.
+    // Start-up and shutdown.
     void Form_Load();
-    // The first activation opens the store; later ones do nothing.
     void Form_Activate();
-    // Closes the store, writes the last-window marker, saves placement and
-    // options as the profile says, and ends the program.
     void Form_Unload();
-
-    // True when the start-up window stepped aside for its twin at load.
     bool hiddenAtLoad() const { return m_hiddenAtLoad; }
     bool activated() const { return m_activated; }
 
+    // Looking up.
+    void cmbmain_Click();
+    void cmbmain_GotFocus();
+    void cmbmain_KeyDown(int &KeyCode, int &Shift);
+    void txtsearch_Change();
+    // Returns true when the key has been dealt with and goes no further.
+    bool txtsearch_KeyDown(int KeyCode, int Shift);
+    void txtsearch_KeyPress();
+
+    // Commands.
+    void mnuenglish_Click();
+    void mnuhindi_Click();
+    void Imagee2h_Click();
+    void lblImage2_Click();
+    void mnufind_Click();
+    void mnuexit_Click();
+    void mnucontent_Click();
+    void mnuabtdict_Click();
+    void mnuauthor_Click();
+    void mnucontact_Click();
+    void mnudevngri_Click();
+    void mnuslphonetic_Click();
+    void mnuphonetic_Click();
+    void mnudevnagari_Click();
+
+    // Sets the four check marks of both windows from the input mode.
+    void SyncSearchLanguageMenus();
+
+    void setPanelMode(PanelMode mode);
+
 protected:
     bool event(QEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
     void showEvent(QShowEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
 
 private:
     void ActivatePreviousInstance();
     void centreOnPrimaryScreen();
+    void connectHandlers();
+    void fillList();
+    void showSerial(qint64 serial, bool fromFocus);
+    QString searchText() const;
+    void searchAndScroll();
+    void showTwin();
+    void runFirstActivationLater();
 
     const DictProfile &m_profile;
     DictForms &m_forms;
+    DictControls m_c;
+    QHash<QString, QAction *> m_menu;
     QList<QRadioButton *> m_options;
     bool m_hiddenAtLoad = false;
     bool m_activated = false;
+    // The serial number whose missing row was last reported, so that the
+    // focus coming back from the report does not report it again.
+    qint64 m_lastMissing = -1;
 };
 
 } // namespace nivra

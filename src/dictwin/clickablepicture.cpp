@@ -1,0 +1,31 @@
+#include "dictwin/clickablepicture.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+namespace nivra {
+
+ClickablePicture::ClickablePicture(const QRect &pictureRect, Painter painter, QWidget *parent)
+    : QWidget(parent)
+    , m_pictureRect(pictureRect)
+    , m_painter(std::move(painter))
+{
+    setCursor(Qt::PointingHandCursor);
+}
+
+void ClickablePicture::paintEvent(QPaintEvent *)
+{
+    QPainter p(this);
+    if (m_painter && !m_pictureRect.isEmpty())
+        p.drawPixmap(m_pictureRect.topLeft(), m_painter(m_pictureRect.size(), devicePixelRatioF()));
+    p.setPen(QColor(0x80, 0x80, 0x80));
+    p.drawRect(rect().adjusted(0, 0, -1, -1));
+}
+
+void ClickablePicture::mouseReleaseEvent(QMouseEvent *event)
+{
+    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
+        emit clicked();
+}
+
+} // namespace nivra

@@ -1,0 +1,169 @@
+#include "dictwin/dictcontrols.h"
+
+#include "dialogs/appearance.h"
+#include "dialogs/units.h"
+#include "dictwin/clickablepicture.h"
+#include "dictwin/dictprofile.h"
+#include "gradientlist/gradientlistbox.h"
+#include "shell/twips.h"
+
+#if __has_include("dictwin/headingpictures.h")
+#include "dictwin/headingpictures.h"
+#define NIVRA_HAS_HEADING_PICTURES 1
+#endif
+
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPlainTextEdit>
+#include <QRadioButton>
+
+namespace nivra {
+
+namespace {
+
+QRect pixels(const Place &p)
+{
+    return QRect(twipsToPixelsX(p.left), twipsToPixelsY(p.top), twipsToPixelsX(p.width), twipsToPixelsY(p.height));
+}
+
+QFont fontOf(const FontSpec &f)
+{
+    return dialogs::namedFont(f.family, f.points, f.bold, f.italic);
+}
+
+template <typename W>
+W *place(W *w, const QString &name, const ControlSpec &spec)
+{
+    w->setObjectName(name);
+    w->setGeometry(pixels(spec.place));
+    w->setFont(fontOf(spec.font));
+    if (spec.backColour >= 0)
+        dialogs::setBackground(w, quint32(spec.backColour));
+    return w;
+}
+
+QLabel *makeLabel(QWidget *parent, const QString &name, const ControlSpec &spec)
+{
+    auto *l = place(new QLabel(spec.caption, parent), name, spec);
+    l->setTextFormat(Qt::PlainText);
+    dialogs::setTextColour(l, spec.foreColour);
+    return l;
+}
+
+QPlainTextEdit *makeTextBox(QWidget *parent, const QString &name, const ControlSpec &spec, bool framed)
+{
+    auto *t = place(new QPlainTextEdit(parent), name, spec);
+    t->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    t->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    t->setTabChangesFocus(true);
+    if (!framed)
+        t->setFrameShape(QFrame::NoFrame);
+    return t;
+}
+
+QPixmap noPicture(const QSize &, qreal) { return {}; }
+
+} // namespace
+
+DictControls buildDictControls(QWidget *client, const DictProfile &profile)
+{
+    DictControls c;
+
+    c.lblhead = makeLabel(client, QStringLiteral("lblhead"), profile.heading);
+    c.lblhead->setAlignment(Qt::AlignCenter);
+
+#ifdef NIVRA_HAS_HEADING_PICTURES
+    const ClickablePicture::Painter add = addPicture;
+    const bool englishToHindi = profile.switchItem == QLatin1String("mnuenglish");
+    const ClickablePicture::Painter swap = [englishToHindi](const QSize &s, qreal r) {
+        return switchPicture(s, r, englishToHindi);
+    };
+    const ClickablePicture::Painter emblem = emblemPicture;
+#else
+    const ClickablePicture::Painter add = noPicture, swap = noPicture, emblem = noPicture;
+#endif
+    auto pictureIn = [](const Place &label, const Place &picture) {
+        const QRect l = pixels(label), p = pixels(picture);
+        return QRect(p.topLeft() - l.topLeft(), p.size());
+    };
+
+    const QRect emblemRect = pixels(profile.emblem);
+    auto *emblemWidget = new ClickablePicture(QRect(QPoint(0, 0), emblemRect.size()), emblem, client);
+    emblemWidget->setObjectName(QStringLiteral("Ganesha1"));
+    emblemWidget->setGeometry(emblemRect);
+    emblemWidget->setCursor(Qt::ArrowCursor);
+    c.Ganesha1 = emblemWidget;
+
+    c.lblimageadd = new ClickablePicture(pictureIn(profile.addLabel, profile.addPicture), add, client);
+    c.lblimageadd->setObjectName(QStringLiteral("lblimageadd"));
+    c.lblimageadd->setGeometry(pixels(profile.addLabel));
+    c.lblimageadd->setToolTip(QStringLiteral("Add New Word"));
+
+    c.lblImage2 = new ClickablePicture(pictureIn(profile.switchLabel, profile.switchPicture), swap, client);
+    c.lblImage2->setObjectName(QStringLiteral("lblImage2"));
+    c.lblImage2->setGeometry(pixels(profile.switchLabel));
+    c.lblImage2->setToolTip(profile.switchLabelTip);
+
+    c.frmmain = new QFrame(client);
+    c.frmmain->setObjectName(QStringLiteral("frmmain"));
+    c.frmmain->setGeometry(pixels(profile.lookupPanel));
+    dialogs::setBackground(c.frmmain, profile.panelColour);
+    c.frmmain->hide();
+
+    c.lbllist = makeLabel(c.frmmain, QStringLiteral("lbllist"), profile.searchLabel);
+    if (!profile.translationLabel.caption.isEmpty())
+        c.Label1 = makeLabel(c.frmmain, QStringLiteral("Label1"), profile.translationLabel);
+
+    for (const auto &o : profile.optionButtons) {
+        auto *b = place(new QRadioButton(o.second.caption, c.frmmain), o.first, o.second);
+        dialogs::setTextColour(b, o.second.foreColour);
+        c.options.append(b);
+    }
+
+    // The word box and the serial-number box sit behind the list: they hold
+    // the chosen word and its number for the handlers, not for the eye.
+    c.lblzoom2 = makeTextBox(c.frmmain, QStringLiteral("lblzoom2"), profile.wordBox, false);
+    c.txtwordno = place(new QLineEdit(c.frmmain), QStringLiteral("txtwordno"), profile.serialBox);
+    c.txtwordno->setFrame(false);
+
+    c.txtsearch = place(new QLineEdit(c.frmmain), QStringLiteral("txtsearch"), profile.searchBox);
+
+    c.cmbmain = new GradientListBox(c.frmmain);
+    c.cmbmain->setObjectName(QStringLiteral("cmbmain"));
+    c.cmbmain->setGeometry(pixels(profile.list));
+    c.cmbmain->BeginPropertyLoad();
+    c.cmbmain->SetDblClickBehavior(0);
+    for (const auto &colour : profile.listLook.colours) {
+        for (int i = 0; i < ListColorCount; ++i) {
+            if (colour.first.compare(QLatin1String(ListColorName(ListColor(i))), Qt::CaseInsensitive) == 0)
+                c.cmbmain->SetColor(ListColor(i), colour.second);
+        }
+    }
+    c.cmbmain->SetListFont(fontOf(profile.listLook.font));
+    c.cmbmain->EndPropertyLoad();
+
+    c.lbltrans2 = makeTextBox(c.frmmain, QStringLiteral("lbltrans2"), profile.translationBox, true);
+    c.lbltrans2->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+
+    c.framedbloading = new QFrame(client);
+    c.framedbloading->setObjectName(QStringLiteral("framedbloading"));
+    c.framedbloading->setGeometry(pixels(profile.loadingFrame));
+    dialogs::setBackground(c.framedbloading, 0xFFFFFF);
+    c.framedbloading->setFrameShape(QFrame::Box);
+    auto *loading = new QLabel(QStringLiteral("Loading ..."), c.framedbloading);
+    loading->setObjectName(profile.loadingLabelName);
+    loading->setFont(dialogs::namedFont(QStringLiteral("Arial Unicode MS"), 21.75));
+    loading->setAlignment(Qt::AlignCenter);
+    loading->setGeometry(c.framedbloading->rect());
+    c.framedbloading->hide();
+    c.framedbloading->raise();
+
+    // Tab order: the search box first, then the list, then the translation.
+    QWidget::setTabOrder(c.txtsearch, c.cmbmain);
+    QWidget::setTabOrder(c.cmbmain, c.lbltrans2);
+    return c;
+}
+
+} // namespace nivra

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QList>
+
+class QFrame;
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QRadioButton;
+class QWidget;
+
+namespace nivra {
+
+class ClickablePicture;
+class GradientListBox;
+struct DictProfile;
+
+// The controls of a dictionary window's heading and lookup panel, laid out
+// in twips from the window's profile. The window owns them through Qt's
+// parent chain; this only keeps the pointers by their design names.
+struct DictControls
+{
+    QLabel *lblhead = nullptr;
+    QWidget *Ganesha1 = nullptr;
+    ClickablePicture *lblimageadd = nullptr;
+    ClickablePicture *lblImage2 = nullptr;
+    QFrame *framedbloading = nullptr;
+    QFrame *frmmain = nullptr;
+    QLabel *lbllist = nullptr;
+    QLabel *Label1 = nullptr;
+    QLineEdit *txtsearch = nullptr;
+    GradientListBox *cmbmain = nullptr;
+    QPlainTextEdit *lbltrans2 = nullptr;
+    QPlainTextEdit *lblzoom2 = nullptr;
+    QLineEdit *txtwordno = nullptr;
+    QList<QRadioButton *> options;
+};
+
+// Builds the controls inside the window's central widget.
+DictControls buildDictControls(QWidget *client, const DictProfile &profile);
+
+} // namespace nivra
