@@ -19,10 +19,11 @@ const QColor kPaper(0xFF, 0xFB, 0xEE);
 const QColor kPaperShade(0xEE, 0xE4, 0xC8);
 const QColor kDarkRed(0x9A, 0x10, 0x10);
 
-// The designed size of each picture in twips: only the proportions count.
-const QSizeF kAddDesign(495, 360);
-const QSizeF kSwitchDesign(855, 360);
-const QSizeF kEmblemDesign(600, 825);
+// Each picture is drawn in units of its place in the heading, in twips;
+// only the proportions count.
+const QSizeF kAddUnits(495, 360);
+const QSizeF kSwitchUnits(855, 360);
+const QSizeF kEmblemUnits(600, 825);
 
 // A transparent pixmap at device resolution.
 QPixmap blankPixmap(const QSize &logicalSize, qreal ratio)
@@ -35,14 +36,14 @@ QPixmap blankPixmap(const QSize &logicalSize, qreal ratio)
     return pixmap;
 }
 
-// Makes the painter's coordinates the picture's design units, fitted into
+// Makes the painter's coordinates the picture's own units, fitted into
 // the logical size and centred.
-void fitDesign(QPainter &painter, const QSize &logicalSize, const QSizeF &design)
+void fitUnits(QPainter &painter, const QSize &logicalSize, const QSizeF &units)
 {
     painter.setRenderHint(QPainter::Antialiasing);
-    const qreal scale = qMin(logicalSize.width() / design.width(), logicalSize.height() / design.height());
-    painter.translate((logicalSize.width() - design.width() * scale) / 2,
-                      (logicalSize.height() - design.height() * scale) / 2);
+    const qreal scale = qMin(logicalSize.width() / units.width(), logicalSize.height() / units.height());
+    painter.translate((logicalSize.width() - units.width() * scale) / 2,
+                      (logicalSize.height() - units.height() * scale) / 2);
     painter.scale(scale, scale);
 }
 
@@ -94,10 +95,10 @@ QPixmap addPicture(const QSize &logicalSize, qreal devicePixelRatio)
 {
     QPixmap pixmap = blankPixmap(logicalSize, devicePixelRatio);
     QPainter painter(&pixmap);
-    fitDesign(painter, logicalSize, kAddDesign);
+    fitUnits(painter, logicalSize, kAddUnits);
 
     // A green disc with a paper-white plus, lit from above.
-    const QRectF disc(kAddDesign.width() / 2 - 165, 15, 330, 330);
+    const QRectF disc(kAddUnits.width() / 2 - 165, 15, 330, 330);
     QLinearGradient light(disc.topLeft(), disc.bottomLeft());
     light.setColorAt(0, kMidGreen);
     light.setColorAt(1, kDarkGreen);
@@ -121,7 +122,7 @@ QPixmap switchPicture(const QSize &logicalSize, qreal devicePixelRatio, bool eng
 {
     QPixmap pixmap = blankPixmap(logicalSize, devicePixelRatio);
     QPainter painter(&pixmap);
-    fitDesign(painter, logicalSize, kSwitchDesign);
+    fitUnits(painter, logicalSize, kSwitchUnits);
 
     // From-language on a paper tile, to-language on a green one, an arrow
     // between them pointing the way the dictionary translates.
@@ -132,7 +133,7 @@ QPixmap switchPicture(const QSize &logicalSize, qreal devicePixelRatio, bool eng
     drawTile(painter, fromTile, false, englishToHindi ? latinA(fromLetter) : devanagariA(fromLetter));
     drawTile(painter, toTile, true, englishToHindi ? devanagariA(toLetter) : latinA(toLetter));
 
-    const qreal mid = kSwitchDesign.height() / 2;
+    const qreal mid = kSwitchUnits.height() / 2;
     QPainterPath arrow;
     arrow.moveTo(340, mid - 28);
     arrow.lineTo(430, mid - 28);
@@ -152,9 +153,9 @@ QPixmap emblemPicture(const QSize &logicalSize, qreal devicePixelRatio)
 {
     QPixmap pixmap = blankPixmap(logicalSize, devicePixelRatio);
     QPainter painter(&pixmap);
-    fitDesign(painter, logicalSize, kEmblemDesign);
+    fitUnits(painter, logicalSize, kEmblemUnits);
 
-    const qreal spine = kEmblemDesign.width() / 2;
+    const qreal spine = kEmblemUnits.width() / 2;
 
     // The ribbon bookmark first, so that the book covers its top.
     QPainterPath ribbon;
@@ -174,8 +175,8 @@ QPixmap emblemPicture(const QSize &logicalSize, qreal devicePixelRatio)
     cover.cubicTo(spine - 110, 90, spine - 220, 95, 15, 120);
     cover.lineTo(15, 545);
     cover.cubicTo(spine - 200, 520, spine - 100, 530, spine, 590);
-    cover.cubicTo(spine + 100, 530, spine + 200, 520, kEmblemDesign.width() - 15, 545);
-    cover.lineTo(kEmblemDesign.width() - 15, 120);
+    cover.cubicTo(spine + 100, 530, spine + 200, 520, kEmblemUnits.width() - 15, 545);
+    cover.lineTo(kEmblemUnits.width() - 15, 120);
     cover.cubicTo(spine + 220, 95, spine + 110, 90, spine, 150);
     painter.setPen(QPen(kDarkGreen, 10, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     painter.setBrush(kDarkGreen);

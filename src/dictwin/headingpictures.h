@@ -10,7 +10,7 @@
 // and centred, keeping its own proportions.
 namespace nivra {
 
-// The add sign over "Add New Word" (designed at 495 x 360 twips).
+// The add sign over "Add New Word" (495 x 360 twips in the heading).
 QPixmap addPicture(const QSize &logicalSize, qreal devicePixelRatio);
 
 // The switch to the other dictionary (855 x 360 twips): "A" to "अ" for the
