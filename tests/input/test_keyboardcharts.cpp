@@ -3,11 +3,13 @@
 #include "input/keyboardpicture.h"
 #include "input/keytables.h"
 
+#include <QApplication>
 #include <QDialog>
 #include <QGroupBox>
 #include <QPointer>
 #include <QPushButton>
 #include <QScreen>
+#include <QToolTip>
 #include <QtTest>
 
 #include <algorithm>
@@ -181,6 +183,37 @@ private slots:
         QVERIFY(givingKey >= 0 && refusedKey >= 0);
         QVERIFY(codeInk(image, picture.keyRect(givingKey)) > 10);
         QCOMPARE(codeInk(image, picture.keyRect(refusedKey)), 0);
+    }
+
+    void toolTipReadsTheKeyInUnicode_data()
+    {
+        QTest::addColumn<KeyboardChart>("chart");
+        QTest::addColumn<bool>("shift");
+        QTest::addColumn<char>("typed");
+        QTest::addColumn<QString>("tip");
+        QTest::newRow("phonetic k") << KeyboardChart::Phonetic << false << 'k' << QStringLiteral("k types \u0915");
+        QTest::newRow("phonetic K, a half form")
+            << KeyboardChart::Phonetic << true << 'K' << QStringLiteral("K types \u0915\u094D");
+        QTest::newRow("phonetic 1") << KeyboardChart::Phonetic << false << '1' << QStringLiteral("1 types nothing in this mode");
+        QTest::newRow("devanagari d") << KeyboardChart::Devanagari << false << 'd' << QStringLiteral("d types \u0915");
+        QTest::newRow("devanagari [") << KeyboardChart::Devanagari << false << '[' << QStringLiteral("[ types nothing in this mode");
+    }
+    void toolTipReadsTheKeyInUnicode()
+    {
+        QFETCH(KeyboardChart, chart);
+        QFETCH(bool, shift);
+        QFETCH(char, typed);
+        QFETCH(QString, tip);
+
+        KeyboardPicture picture(chart, shift);
+        picture.resize(585, 185);
+        picture.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&picture));
+        const QRect key = picture.keyRect(indexOfTyped(picture.keys(), typed));
+        QHelpEvent help(QEvent::ToolTip, key.center(), picture.mapToGlobal(key.center()));
+        QApplication::sendEvent(&picture, &help);
+        QTRY_COMPARE(QToolTip::text(), tip);
+        QToolTip::hideText();
     }
 
     void windowIsTheChartOfItsMode_data()
