@@ -85,6 +85,7 @@ void KeyboardPicture::layoutKeys() const
     m_unit = room;
     const QSize board(int(std::lround(units.width() * m_unit)), int(std::lround(units.height() * m_unit)));
     m_origin = QPoint((width() - board.width()) / 2, (height() - board.height()) / 2);
+    m_board = QRect(m_origin, board);
 
     m_keyRects.clear();
     for (const ChartKey &key : m_keys) {
@@ -97,7 +98,7 @@ void KeyboardPicture::layoutKeys() const
                           .adjusted(kGap / 2, kGap / 2, -kGap + kGap / 2, -kGap + kGap / 2);
     }
 
-    // The code's glyph fills about two thirds of a key's height, whatever the
+    // The code font's line takes four fifths of a key's height, whatever the
     // font's own proportions; the name fits a small band along the top.
     QFont probe = m_codeFont;
     probe.setPixelSize(100);
@@ -115,11 +116,9 @@ void KeyboardPicture::paintEvent(QPaintEvent *event)
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::TextAntialiasing);
 
-    const QRect board(m_origin, QSize(m_keyRects.isEmpty() ? 0 : m_keyRects.last().right() - m_origin.x() + kGap,
-                                      m_rowStart.size() > 1 ? (m_rowStart.size() - 1) * m_unit : 0));
     painter.setPen(Qt::NoPen);
     painter.setBrush(kCaseColour);
-    painter.drawRoundedRect(QRectF(board).adjusted(-kGap / 2.0, -kGap / 2.0, kGap / 2.0, kGap / 2.0), 4, 4);
+    painter.drawRoundedRect(QRectF(m_board).adjusted(-kGap / 2.0, -kGap / 2.0, kGap / 2.0, kGap / 2.0), 4, 4);
 
     // Only the rows the exposed area reaches are drawn.
     const QRect exposed = event->rect();

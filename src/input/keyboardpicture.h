@@ -41,6 +41,7 @@ private:
     mutable QSize m_laidOutSize;
     mutable QVector<QRect> m_keyRects;
     mutable QPoint m_origin; // top left of the keyboard
+    mutable QRect m_board;   // the whole keyboard
     mutable int m_unit = 0;  // pixels per key unit
     mutable QFont m_codeFont;
     mutable QFont m_legendFont;
