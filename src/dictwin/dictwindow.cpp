@@ -124,9 +124,15 @@ QAbstractButton *DictWindow::option(const QString &name) const
 void DictWindow::connectHandlers()
 {
     const auto mode = [this] { return m_forms.inputMode(); };
-    for (QWidget *box : std::initializer_list<QWidget *>{m_c.txtsearch, m_c.cmbmain, m_c.lbltrans2,
-                                                         m_c.lblzoom2, m_c.txtwordno})
+    for (QWidget *box : std::initializer_list<QWidget *>{m_c.txtsearch, m_c.lbltrans2, m_c.lblzoom2, m_c.txtwordno})
         KeyTranslator::installForBox(box, m_profile.name, mode);
+    // The list raises its own KeyDown before its KeyPress, so a character the
+    // rule swallows (Enter, say) still steps the list; only the character
+    // goes through the rule.
+    const KeyRule listRule = KeyRuleFor(m_profile.name, u"cmbmain").value_or(KeyRule::Unprocessed);
+    connect(m_c.cmbmain, &GradientListBox::KeyPress, this, [this, listRule](int &KeyAscii) {
+        KeyAscii = ApplyKeyRule(listRule, m_forms.inputMode(), m_c.cmbmain, KeyAscii);
+    }, Qt::DirectConnection);
     if (KeyRuleFor(m_profile.name, u"txtsearch") == KeyRule::Mode)
         UnicodePaste::install(m_c.txtsearch);
     // Installed after the key translator, so the search sees each key first.
@@ -134,7 +140,10 @@ void DictWindow::connectHandlers()
 
     connect(m_c.txtsearch, &QLineEdit::textChanged, this, [this] { txtsearch_Change(); });
     connect(m_c.cmbmain, &GradientListBox::Click, this, [this] { cmbmain_Click(); });
-    connect(m_c.cmbmain, &GradientListBox::GotFocus, this, [this] { cmbmain_GotFocus(); });
+    // The focus arrives after the handler that moved it has finished its
+    // steps (as it always has on the desktop), so the list shows the word
+    // that handler selected, not the one before.
+    connect(m_c.cmbmain, &GradientListBox::GotFocus, this, [this] { cmbmain_GotFocus(); }, Qt::QueuedConnection);
     connect(m_c.cmbmain, &GradientListBox::KeyDown, this,
             [this](int &KeyCode, int &Shift) { cmbmain_KeyDown(KeyCode, Shift); }, Qt::DirectConnection);
 
@@ -238,7 +247,7 @@ void DictWindow::Form_Activate()
     setPanelMode(PanelMode::Lookup);
     if (m_c.cmbmain->ListCount() > 0)
         m_c.txtsearch->setText(m_c.cmbmain->Text());
-    m_c.txtsearch->setSelection(0, int(m_c.txtsearch->text().size()));
+    selectWholeSearchText();
     // An empty table leaves an empty, usable window, not a notice that never goes.
     m_c.framedbloading->hide();
     if (isActiveWindow())
@@ -374,6 +383,13 @@ void DictWindow::cmbmain_KeyDown(int &KeyCode, int &)
     }
 }
 
+void DictWindow::selectWholeSearchText()
+{
+    // Selected from the end back to the start, so a long word shows its beginning.
+    const int length = int(m_c.txtsearch->text().size());
+    m_c.txtsearch->setSelection(length, -length);
+}
+
 QString DictWindow::searchText() const
 {
     const QString t = m_c.txtsearch->text();
@@ -409,7 +425,7 @@ bool DictWindow::txtsearch_KeyDown(int KeyCode, int Shift)
         handled = true;
     }
     if (KeyCode == kKeyA && Shift == kShiftCtrl) {
-        m_c.txtsearch->setSelection(0, int(m_c.txtsearch->text().size()));
+        selectWholeSearchText();
         handled = true;
     }
     searchAndScroll();
@@ -470,7 +486,7 @@ void DictWindow::lblImage2_Click() { Imagee2h_Click(); }
 void DictWindow::mnufind_Click()
 {
     m_c.txtsearch->setFocus(Qt::ShortcutFocusReason);
-    m_c.txtsearch->setSelection(0, int(m_c.txtsearch->text().size()));
+    selectWholeSearchText();
 }
 
 void DictWindow::mnuexit_Click()

@@ -85,6 +85,7 @@ private:
     void fillList();
     void showSerial(qint64 serial, bool fromFocus);
     QString searchText() const;
+    void selectWholeSearchText();
     void searchAndScroll();
     void showTwin();
     void runFirstActivationLater();

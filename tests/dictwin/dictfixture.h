@@ -1,0 +1,99 @@
+#pragma once
+
+#include "dictwin/dictforms.h"
+#include "dictwin/dictwindow.h"
+#include "gradientlist/gradientlistbox.h"
+#include "shell/programend.h"
+#include "shell/settingsstore.h"
+#include "store/erpstore.h"
+#include "store/recordset.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QFile>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTemporaryDir>
+#include <QtTest>
+
+// A temporary store holding the given pairs, and the program's two windows
+// started on it with no stored settings.
+class DictFixture
+{
+public:
+    using Pairs = QList<QPair<QString, QString>>;
+
+    DictFixture(const Pairs &hindi, const Pairs &english)
+    {
+        QVERIFY(m_dir.isValid());
+        qputenv("NIVRA_STORE_DIR", m_dir.path().toLocal8Bit());
+        QFile::remove(nivra::SettingsStore(QStringLiteral("Nivra")).fileName());
+        nivra::OpenStore();
+        write(nivra::store::hindiToEnglishQueries(), hindi);
+        write(nivra::store::englishToHindiQueries(), english);
+        nivra::CloseStore();
+        forms = std::make_unique<nivra::DictForms>();
+        forms->start();
+    }
+
+    ~DictFixture()
+    {
+        forms.reset();
+        nivra::CloseStore();
+        qunsetenv("NIVRA_STORE_DIR");
+    }
+
+    nivra::DictWindow &hindi() { return forms->frmdict(); }
+    nivra::DictWindow &english() { return forms->frmengdict(); }
+
+    // Shows the window, waits for its first activation and gives it the focus.
+    static void activate(nivra::DictWindow &w)
+    {
+        w.show();
+        w.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        QTRY_VERIFY(w.activated());
+    }
+
+    std::unique_ptr<nivra::DictForms> forms;
+
+private:
+    static void write(const nivra::store::TableQueries &t, const Pairs &pairs)
+    {
+        using namespace nivra::store;
+        Transaction transaction(*nivra::StoreConnection);
+        Recordset rs;
+        rs.Open(plainQuery(t, t.allRows), nivra::StoreConnection, adOpenKeyset, adLockOptimistic);
+        int n = 0;
+        for (const auto &p : pairs) {
+            rs.AddNew();
+            rs.setField(0, ++n);
+            rs.setField(1, p.first);
+            rs.setField(2, p.second);
+            rs.Update();
+        }
+        rs.Close();
+        transaction.commit();
+    }
+
+    QTemporaryDir m_dir;
+};
+
+// Answers the next message dialog with the named button.
+inline void answerNextMessage(const QString &button, QString *text = nullptr)
+{
+    QTimer::singleShot(0, [button, text] {
+        QWidget *dialog = QApplication::activeModalWidget();
+        if (!dialog) {
+            answerNextMessage(button, text);
+            return;
+        }
+        if (text) {
+            if (auto *label = dialog->findChild<QWidget *>(QStringLiteral("lblMessage")))
+                *text = label->property("text").toString();
+        }
+        if (auto *b = dialog->findChild<QAbstractButton *>(button))
+            b->click();
+    });
+}

@@ -1,0 +1,330 @@
+#include "dictfixture.h"
+
+#include "dictwin/clickablepicture.h"
+#include "dictwin/dictcontrols.h"
+
+using namespace nivra;
+
+namespace {
+
+// Hindi headwords (Kruti Dev codes) and their translations: "d" is the code
+// the phonetic key "k" gives.
+DictFixture::Pairs hindiPairs(int count)
+{
+    DictFixture::Pairs pairs;
+    const QStringList heads{"vkx", "ikuh", "dey", "dye", "ehr", "Mj"};
+    for (int i = 0; i < count; ++i) {
+        const QString head = i < heads.size() ? heads.at(i) : QStringLiteral("xk%1").arg(i, 3, 10, QLatin1Char('0'));
+        pairs.append({head, QStringLiteral("english %1").arg(i + 1)});
+    }
+    return pairs;
+}
+
+const DictFixture::Pairs kEnglish{{"apple", "lsc"}, {"boat", "uko"}, {"book", "fdrkc"}, {"Cat", "fcYyh"}};
+
+// Enough English words that the list scrolls.
+DictFixture::Pairs englishPairs()
+{
+    DictFixture::Pairs pairs = kEnglish;
+    for (int i = 0; i < 30; ++i)
+        pairs.append({QStringLiteral("word%1").arg(i, 2, 10, QLatin1Char('0')), QStringLiteral("'kCn")});
+    return pairs;
+}
+
+QString translation(DictWindow &w) { return w.controls().lbltrans2->toPlainText(); }
+QString serial(DictWindow &w) { return w.controls().txtwordno->text(); }
+
+} // namespace
+
+class LookupTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void theFirstActivationShowsWordOne()
+    {
+        DictFixture f(hindiPairs(40), kEnglish);
+        DictWindow &w = f.hindi();
+        DictFixture::activate(w);
+        const DictControls &c = w.controls();
+        QCOMPARE(c.cmbmain->ListCount(), 40);
+        QCOMPARE(c.cmbmain->List(0), QStringLiteral("vkx"));
+        QCOMPARE(c.cmbmain->List(39), QStringLiteral("xk039"));
+        QCOMPARE(c.cmbmain->ListIndex(), 0);
+        QCOMPARE(c.txtsearch->text(), QStringLiteral("vkx"));
+        QCOMPARE(c.txtsearch->selectedText(), QStringLiteral("vkx"));
+        QCOMPARE(translation(w), QStringLiteral("english 1"));
+        QCOMPARE(serial(w), QStringLiteral("1"));
+        QVERIFY(!c.framedbloading->isVisible());
+        QVERIFY(c.frmmain->isVisible());
+        QVERIFY(!f.english().activated());
+    }
+
+    void clickingArrowsAndEnterShowEachTranslation()
+    {
+        DictFixture f(hindiPairs(40), kEnglish);
+        DictWindow &w = f.hindi();
+        DictFixture::activate(w);
+        GradientListBox *list = w.controls().cmbmain;
+        list->setFocus();
+
+        QTest::mouseClick(list, Qt::LeftButton, Qt::NoModifier, list->ItemRect(3).center());
+        QCOMPARE(list->ListIndex(), 3);
+        QCOMPARE(translation(w), QStringLiteral("english 4"));
+        QCOMPARE(serial(w), QStringLiteral("4"));
+
+        QTest::keyClick(list, Qt::Key_Down);
+        QCOMPARE(translation(w), QStringLiteral("english 5"));
+        QTest::keyClick(list, Qt::Key_Up);
+        QTest::keyClick(list, Qt::Key_Up);
+        QCOMPARE(translation(w), QStringLiteral("english 3"));
+
+        // Enter steps to the next word, one at a time.
+        for (int expected = 4; expected <= 6; ++expected) {
+            QTest::keyClick(list, Qt::Key_Return);
+            QTRY_COMPARE(list->ListIndex(), expected - 1);
+            QTRY_COMPARE(translation(w), QStringLiteral("english %1").arg(expected));
+            QCOMPARE(serial(w), QString::number(expected));
+        }
+    }
+
+    void typedSearchScrollsToTheFirstMatch_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<int>("top");
+        QTest::newRow("phonetic k searches d") << "k" << 2;
+        QTest::newRow("two letters") << "kl" << 3; // "d" then "y"
+        QTest::newRow("no headword begins so") << "q" << 0;
+    }
+    void typedSearchScrollsToTheFirstMatch()
+    {
+        QFETCH(QString, typed);
+        QFETCH(int, top);
+        DictFixture f(hindiPairs(40), kEnglish);
+        DictWindow &w = f.hindi();
+        DictFixture::activate(w);
+        QLineEdit *search = w.controls().txtsearch;
+        search->setFocus();
+        QTest::keyClicks(search, typed);
+        QCOMPARE(w.controls().cmbmain->TopIndex(), top);
+        QCOMPARE(translation(w), QStringLiteral("english %1").arg(top + 1));
+        QCOMPARE(serial(w), QString::number(top + 1));
+    }
+
+    void clearingTheSearchGoesBackToWordOne()
+    {
+        DictFixture f(hindiPairs(40), kEnglish);
+        DictWindow &w = f.hindi();
+        DictFixture::activate(w);
+        QLineEdit *search = w.controls().txtsearch;
+        search->setFocus();
+        QTest::keyClicks(search, "k");
+        QCOMPARE(w.controls().cmbmain->TopIndex(), 2);
+        search->selectAll();
+        QTest::keyClick(search, Qt::Key_Backspace);
+        QCOMPARE(search->text(), QString());
+        QCOMPARE(w.controls().cmbmain->TopIndex(), 0);
+        QCOMPARE(translation(w), QStringLiteral("english 1"));
+    }
+
+    void aMatchInTheLastScreenfulTakesTheTopRow()
+    {
+        DictFixture f(hindiPairs(40), kEnglish);
+        DictWindow &w = f.hindi();
+        DictFixture::activate(w);
+        GradientListBox *list = w.controls().cmbmain;
+        const int rows = list->VisibleRowCount();
+        QVERIFY(rows > 3 && rows < 38);
+        QLineEdit *search = w.controls().txtsearch;
+        search->setFocus();
+        search->setText(QStringLiteral("xk038"));
+        const int lastTop = 40 - rows;
+        QCOMPARE(list->TopIndex(), lastTop);
+        QCOMPARE(translation(w), QStringLiteral("english %1").arg(lastTop + 1));
+
+        // Enter takes the top row into the list, selected.
+        QTest::keyClick(search, Qt::Key_Return);
+        QVERIFY(list->hasFocus());
+        QCOMPARE(list->ListIndex(), lastTop);
+        QTRY_COMPARE(translation(w), QStringLiteral("english %1").arg(lastTop + 1));
+    }
+
+    void aShortListNeverScrolls()
+    {
+        DictFixture f(hindiPairs(5), kEnglish);
+        DictWindow &w = f.hindi();
+        DictFixture::activate(w);
+        QLineEdit *search = w.controls().txtsearch;
+        search->setFocus();
+        QTest::keyClicks(search, "k");
+        QCOMPARE(w.controls().cmbmain->TopIndex(), 0);
+        QCOMPARE(translation(w), QStringLiteral("english 1"));
+        QTest::keyClick(search, Qt::Key_Down);
+        QCOMPARE(w.controls().cmbmain->ListIndex(), 0);
+    }
+
+    void ctrlASelectsTheWholeSearchText()
+    {
+        DictFixture f(hindiPairs(5), kEnglish);
+        DictWindow &w = f.hindi();
+        DictFixture::activate(w);
+        QLineEdit *search = w.controls().txtsearch;
+        search->setFocus();
+        search->setText(QStringLiteral("dey"));
+        search->deselect();
+        QTest::keyClick(search, Qt::Key_A, Qt::ControlModifier);
+        QCOMPARE(search->selectedText(), QStringLiteral("dey"));
+    }
+
+    void caseMattersOnlyOnTheHindiWindow()
+    {
+        DictFixture::Pairs pairs = hindiPairs(40);
+        pairs[3].first = QStringLiteral("Dey");
+        DictFixture f(pairs, englishPairs());
+        DictWindow &hindi = f.hindi();
+        DictFixture::activate(hindi);
+        hindi.controls().txtsearch->setText(QStringLiteral("D"));
+        QCOMPARE(translation(hindi), QStringLiteral("english 4"));
+        hindi.controls().txtsearch->setText(QStringLiteral("d"));
+        QCOMPARE(translation(hindi), QStringLiteral("english 3"));
+
+        hindi.mnuenglish_Click();
+        DictWindow &english = f.english();
+        DictFixture::activate(english);
+        QCOMPARE(english.controls().cmbmain->ListCount(), 34);
+        // English headwords are searched in lower case, whatever is typed.
+        english.controls().txtsearch->setFocus();
+        english.controls().txtsearch->selectAll();
+        QTest::keyClicks(english.controls().txtsearch, "BOO");
+        QCOMPARE(english.controls().cmbmain->TopIndex(), 2);
+        QCOMPARE(translation(english), QStringLiteral("fdrkc"));
+        // A stored capital is then never found.
+        english.controls().txtsearch->setText(QStringLiteral("Cat"));
+        QCOMPARE(english.controls().cmbmain->TopIndex(), 0);
+    }
+
+    void switchingKeepsEachWindowAsItWasLeft()
+    {
+        DictFixture f(hindiPairs(40), kEnglish);
+        DictWindow &hindi = f.hindi();
+        DictFixture::activate(hindi);
+        hindi.controls().txtsearch->setText(QStringLiteral("ehr"));
+        hindi.controls().cmbmain->SetListIndex(4);
+
+        QVERIFY(hindi.menuItem(QStringLiteral("mnuenglish"))->isEnabled());
+        QVERIFY(!hindi.menuItem(QStringLiteral("mnuhindi"))->isEnabled());
+        hindi.menuItem(QStringLiteral("mnuenglish"))->trigger();
+        QVERIFY(!hindi.isVisible());
+        DictWindow &english = f.english();
+        DictFixture::activate(english);
+        QVERIFY(!english.menuItem(QStringLiteral("mnuenglish"))->isEnabled());
+        english.controls().txtsearch->setText(QStringLiteral("bo"));
+
+        english.menuItem(QStringLiteral("mnuhindi"))->trigger();
+        QVERIFY(!english.isVisible());
+        QTRY_VERIFY(hindi.isVisible());
+        QCOMPARE(hindi.controls().cmbmain->ListCount(), 40);
+        QCOMPARE(hindi.controls().txtsearch->text(), QStringLiteral("ehr"));
+        QCOMPARE(hindi.controls().cmbmain->ListIndex(), 4);
+
+        english.controls().cmbmain->AddItem(QStringLiteral("marker"));
+        hindi.controls().lblImage2->clicked();
+        QTRY_VERIFY(english.isVisible());
+        // Not reloaded: the item added by hand is still there.
+        QCOMPARE(english.controls().cmbmain->ListCount(), 5);
+        QCOMPARE(english.controls().txtsearch->text(), QStringLiteral("bo"));
+    }
+
+    void exitAsksAndEndsOnlyOnYes_data()
+    {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<int>("ended");
+        QTest::newRow("No") << "cmdno" << -1;
+        QTest::newRow("Yes") << "cmdyes" << 0;
+    }
+    void exitAsksAndEndsOnlyOnYes()
+    {
+        QFETCH(QString, button);
+        QFETCH(int, ended);
+        DictFixture f(hindiPairs(5), kEnglish);
+        DictWindow &w = f.hindi();
+        DictFixture::activate(w);
+        w.Move(1500, 1500, w.Width(), w.Height());
+        int code = -1;
+        setEndProgramHandler([&code](int c) { code = c; });
+        QString asked;
+        answerNextMessage(button, &asked);
+        try {
+            w.menuItem(QStringLiteral("mnuexit"))->trigger();
+        } catch (const ProgramEnded &) {
+        }
+        setEndProgramHandler({});
+        QCOMPARE(asked, QStringLiteral("Do you really want to exit"));
+        QCOMPARE(code, ended);
+        // Nothing is saved on this path.
+        QVERIFY(!QFile::exists(SettingsStore(QStringLiteral("Nivra")).fileName()));
+    }
+
+    void theSearchLanguageMarksFollowTheModeOnBothWindows()
+    {
+        DictFixture f(hindiPairs(5), kEnglish);
+        DictWindow &hindi = f.hindi();
+        DictWindow &english = f.english();
+        DictFixture::activate(hindi);
+        const auto marks = [&] {
+            return QList<bool>{hindi.menuItem("mnudevngri")->isChecked(), hindi.menuItem("mnuslphonetic")->isChecked(),
+                               english.menuItem("mnudevngri")->isChecked(), english.menuItem("mnuslphonetic")->isChecked()};
+        };
+        QCOMPARE(marks(), QList<bool>({false, true, false, true}));
+
+        english.menuItem("mnudevngri")->trigger();
+        QVERIFY(f.forms->option("Optdevnagari").isChecked());
+        QVERIFY(!f.forms->option("Optphonetic").isChecked());
+        QCOMPARE(marks(), QList<bool>({true, false, true, false}));
+        QCOMPARE(f.forms->inputMode(), InputMode::Devanagari);
+
+        // In the Devanagari mode "k" is the code itself.
+        QLineEdit *search = hindi.controls().txtsearch;
+        search->setFocus();
+        search->clear();
+        QTest::keyClicks(search, "k");
+        QCOMPARE(search->text(), QStringLiteral("k"));
+
+        f.forms->option("Optphonetic").setChecked(true);
+        QCOMPARE(marks(), QList<bool>({false, true, false, true}));
+    }
+
+    void anEmptyStoreGivesAQuietEmptyWindow()
+    {
+        DictFixture f({}, {});
+        DictWindow &w = f.hindi();
+        DictFixture::activate(w);
+        QCOMPARE(w.controls().cmbmain->ListCount(), 0);
+        QVERIFY(!w.controls().framedbloading->isVisible());
+        QTest::keyClicks(w.controls().txtsearch, "k");
+        w.controls().cmbmain->setFocus();
+        QTest::keyClick(w.controls().cmbmain, Qt::Key_Down);
+        QCOMPARE(QApplication::activeModalWidget(), nullptr);
+    }
+
+    void aMissingRowIsReportedOnce()
+    {
+        DictFixture f(hindiPairs(5), kEnglish);
+        DictWindow &w = f.hindi();
+        DictFixture::activate(w);
+        // A word the store no longer holds, as a store edited behind the program's back.
+        w.controls().cmbmain->AddItem(QStringLiteral("ghost"), 5);
+        QString reported;
+        answerNextMessage(QStringLiteral("cmdok"), &reported);
+        w.controls().cmbmain->SetListIndex(5);
+        w.cmbmain_Click();
+        QCOMPARE(reported, QStringLiteral("Unknown error. Plz restart the software"));
+        QCOMPARE(translation(w), QStringLiteral("english 1"));
+        // The focus coming back to the list does not report it again.
+        w.cmbmain_GotFocus();
+        QCOMPARE(QApplication::activeModalWidget(), nullptr);
+    }
+};
+
+QTEST_MAIN(LookupTest)
+#include "test_lookup.moc"
