@@ -16,6 +16,9 @@ ClickablePicture::ClickablePicture(const QRect &pictureRect, Painter painter, QW
 void ClickablePicture::paintEvent(QPaintEvent *)
 {
     QPainter p(this);
+    // A command not available yet shows faded, as a disabled button would.
+    if (!isEnabled())
+        p.setOpacity(0.35);
     if (m_painter && !m_pictureRect.isEmpty())
         p.drawPixmap(m_pictureRect.topLeft(), m_painter(m_pictureRect.size(), devicePixelRatioF()));
     p.setPen(QColor(0x80, 0x80, 0x80));
@@ -24,7 +27,7 @@ void ClickablePicture::paintEvent(QPaintEvent *)
 
 void ClickablePicture::mouseReleaseEvent(QMouseEvent *event)
 {
-    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
+    if (isEnabled() && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
         emit clicked();
 }
 

@@ -7,10 +7,7 @@
 #include "gradientlist/gradientlistbox.h"
 #include "shell/twips.h"
 
-#if __has_include("dictwin/headingpictures.h")
 #include "dictwin/headingpictures.h"
-#define NIVRA_HAS_HEADING_PICTURES 1
-#endif
 
 #include <QFrame>
 #include <QLabel>
@@ -63,8 +60,6 @@ QPlainTextEdit *makeTextBox(QWidget *parent, const QString &name, const ControlS
     return t;
 }
 
-QPixmap noPicture(const QSize &, qreal) { return {}; }
-
 } // namespace
 
 DictControls buildDictControls(QWidget *client, const DictProfile &profile)
@@ -74,16 +69,12 @@ DictControls buildDictControls(QWidget *client, const DictProfile &profile)
     c.lblhead = makeLabel(client, QStringLiteral("lblhead"), profile.heading);
     c.lblhead->setAlignment(Qt::AlignCenter);
 
-#ifdef NIVRA_HAS_HEADING_PICTURES
     const ClickablePicture::Painter add = addPicture;
     const bool englishToHindi = profile.switchItem == QLatin1String("mnuenglish");
     const ClickablePicture::Painter swap = [englishToHindi](const QSize &s, qreal r) {
         return switchPicture(s, r, englishToHindi);
     };
     const ClickablePicture::Painter emblem = emblemPicture;
-#else
-    const ClickablePicture::Painter add = noPicture, swap = noPicture, emblem = noPicture;
-#endif
     auto pictureIn = [](const Place &label, const Place &picture) {
         const QRect l = pixels(label), p = pixels(picture);
         return QRect(p.topLeft() - l.topLeft(), p.size());

@@ -1,5 +1,6 @@
 #include "dictwin/dictwindow.h"
 
+#include "dialogs/appearance.h"
 #include "dialogs/frmmessage.h"
 #include "dialogs/informationwindows.h"
 #include "dictwin/clickablepicture.h"
@@ -17,10 +18,7 @@
 #include "store/recordset.h"
 #include "store/storeerror.h"
 
-#if __has_include("input/keyboardcharts.h")
 #include "input/keyboardcharts.h"
-#define NIVRA_HAS_KEYBOARD_CHARTS 1
-#endif
 
 #include <QAction>
 #include <QApplication>
@@ -89,6 +87,7 @@ DictWindow::DictWindow(const DictProfile &profile, DictForms &forms)
     setWindowTitle(profile.caption);
     auto *client = new QWidget(this);
     setCentralWidget(client);
+    dialogs::setBackground(client, profile.panelColour);
     m_menu = buildDictMenus(*this, profile);
     m_c = buildDictControls(client, profile);
 
@@ -520,16 +519,12 @@ void DictWindow::mnuslphonetic_Click()
 
 void DictWindow::mnuphonetic_Click()
 {
-#ifdef NIVRA_HAS_KEYBOARD_CHARTS
     showPhoneticKeyboardChart();
-#endif
 }
 
 void DictWindow::mnudevnagari_Click()
 {
-#ifdef NIVRA_HAS_KEYBOARD_CHARTS
     showDevanagariKeyboardChart();
-#endif
 }
 
 void DictWindow::SyncSearchLanguageMenus()

@@ -1,10 +1,6 @@
 #include "dictwin/dictforms.h"
-#include "shell/singleinstance.h"
-
-#if __has_include("shell/appfonts.h")
 #include "shell/appfonts.h"
-#define NIVRA_HAS_APP_FONTS 1
-#endif
+#include "shell/singleinstance.h"
 
 #include <QApplication>
 
@@ -16,9 +12,7 @@ int main(int argc, char **argv)
     // Closing a dictionary window ends the program through its unload
     // handler; hiding one to show the other must not.
     QApplication::setQuitOnLastWindowClosed(false);
-#ifdef NIVRA_HAS_APP_FONTS
     nivra::installApplicationFonts();
-#endif
 
     nivra::SingleInstance instance(QStringLiteral("nivra"));
     nivra::DictForms forms(&instance);
