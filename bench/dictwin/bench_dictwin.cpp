@@ -1,0 +1,169 @@
+// Start-up, typing and memory of the dictionary window on a given store.
+//
+//   build/bench/bench_dictwin <store folder> [runs]
+//
+// Each run is a fresh process (this program started again in child mode),
+// timed from just before it is started to the first paint of its word list
+// with the list filled. In the same child: the cipher's key derivation on
+// its own, every typed character in the search box to the translation shown
+// and painted, and the peak resident memory. Prints the median of the runs.
+#include "dictwin/dictcontrols.h"
+#include "dictwin/dictforms.h"
+#include "dictwin/dictwindow.h"
+#include "gradientlist/gradientlistbox.h"
+#include "shell/appfonts.h"
+#include "store/erpstore.h"
+#include "store/querycatalogue.h"
+#include "store/recordset.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QProcess>
+#include <QTimer>
+
+#include <algorithm>
+#include <cstdio>
+#include <ctime>
+#include <sys/resource.h>
+#include <vector>
+
+namespace {
+
+double nowMs()
+{
+    timespec ts{};
+    clock_gettime(CLOCK_MONOTONIC, &ts);
+    return ts.tv_sec * 1e3 + ts.tv_nsec / 1e6;
+}
+
+double median(std::vector<double> v)
+{
+    if (v.empty())
+        return 0;
+    std::sort(v.begin(), v.end());
+    const size_t n = v.size();
+    return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
+}
+
+// Notes the moment the list first paints with items in it.
+class FirstPaint : public QObject
+{
+public:
+    double at = 0;
+    nivra::GradientListBox *list = nullptr;
+    bool eventFilter(QObject *o, QEvent *e) override
+    {
+        if (at == 0 && o == list && e->type() == QEvent::Paint && list->ListCount() > 0) {
+            list->removeEventFilter(this);
+            const bool handled = QObject::eventFilter(o, e);
+            QTimer::singleShot(0, [this] { at = nowMs(); QCoreApplication::exit(0); });
+            return handled;
+        }
+        return false;
+    }
+};
+
+int child(int argc, char **argv, double startedAt)
+{
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Nivra"));
+    QApplication::setOrganizationName(QStringLiteral("Nivra"));
+    QApplication::setQuitOnLastWindowClosed(false);
+    nivra::installApplicationFonts();
+    nivra::DictForms forms;
+    FirstPaint firstPaint;
+    nivra::DictWindow &w = forms.frmdict();
+    firstPaint.list = w.controls().cmbmain;
+    firstPaint.list->installEventFilter(&firstPaint);
+    forms.start();
+    app.exec();
+    const double startup = firstPaint.at - startedAt;
+
+    // Typing: each character through the search box's own key handling, then
+    // the list and the translation painted.
+    QLineEdit *search = w.controls().txtsearch;
+    search->setFocus();
+    search->clear();
+    std::vector<double> keys;
+    const QString typed = QStringLiteral("kmlbjgs");
+    for (int round = 0; round < 30; ++round) {
+        for (QChar ch : typed) {
+            const double t = nowMs();
+            QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(ch));
+            QCoreApplication::sendEvent(search, &press);
+            w.controls().cmbmain->repaint();
+            w.controls().lbltrans2->viewport()->repaint();
+            keys.push_back(nowMs() - t);
+        }
+        search->clear();
+    }
+
+    nivra::CloseStore();
+    const double k0 = nowMs();
+    nivra::OpenStore();
+    {
+        const auto &q = nivra::store::hindiToEnglishQueries();
+        nivra::store::Recordset rs;
+        rs.Open(nivra::store::plainQuery(q, q.firstTranslation), nivra::StoreConnection);
+    }
+    const double keying = nowMs() - k0;
+
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    std::printf("%.3f %.4f %.3f %ld %d\n", startup, median(keys), keying, usage.ru_maxrss,
+                firstPaint.list->ListCount());
+    std::fflush(stdout);
+    std::_Exit(0);
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    if (argc >= 3 && QByteArray(argv[1]) == "--child")
+        return child(argc, argv, QByteArray(argv[2]).toDouble());
+    if (argc < 2) {
+        std::fprintf(stderr, "usage: %s <store folder> [runs]\n", argv[0]);
+        return 2;
+    }
+    QCoreApplication app(argc, argv);
+    const QString folder = QString::fromLocal8Bit(argv[1]);
+    const int runs = argc > 2 ? std::max(1, atoi(argv[2])) : 5;
+    std::vector<double> startup, key, keying, rss;
+    int words = 0;
+    for (int i = 0; i < runs; ++i) {
+        QProcess p;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("NIVRA_STORE_DIR"), folder);
+        if (!env.contains(QStringLiteral("NIVRA_PROGRAM_DIR")))
+            env.insert(QStringLiteral("NIVRA_PROGRAM_DIR"), QCoreApplication::applicationDirPath() + QStringLiteral("/../bin"));
+        if (!env.contains(QStringLiteral("QT_QPA_PLATFORM")))
+            env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        p.setProcessEnvironment(env);
+        p.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        const double t = nowMs();
+        p.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--child"), QString::number(t, 'f', 3)});
+        if (!p.waitForFinished(600000)) {
+            std::fprintf(stderr, "run %d did not finish\n", i);
+            return 1;
+        }
+        const QList<QByteArray> f = p.readAllStandardOutput().trimmed().split(' ');
+        if (f.size() != 5) {
+            std::fprintf(stderr, "run %d failed\n", i);
+            return 1;
+        }
+        startup.push_back(f[0].toDouble());
+        key.push_back(f[1].toDouble());
+        keying.push_back(f[2].toDouble());
+        rss.push_back(f[3].toDouble() / 1024.0);
+        words = f[4].toInt();
+    }
+    std::printf("store %s: %d headwords, %d runs (medians)\n", qPrintable(folder), words, runs);
+    std::printf("  start to first paint with the list filled: %8.1f ms\n", median(startup));
+    std::printf("  key derivation and first read on its own:  %8.1f ms\n", median(keying));
+    std::printf("  one typed character to translation shown:  %8.3f ms\n", median(key));
+    std::printf("  peak resident memory:                      %8.1f MiB\n", median(rss));
+    return 0;
+}
