@@ -71,6 +71,9 @@ int child(int argc, char **argv, double startedAt)
     QApplication::setApplicationName(QStringLiteral("Nivra"));
     QApplication::setOrganizationName(QStringLiteral("Nivra"));
     QApplication::setQuitOnLastWindowClosed(false);
+    // As the program starts: the store opens on a worker while the fonts load
+    // and the windows are built.
+    nivra::PrewarmStore();
     nivra::installApplicationFonts();
     nivra::DictForms forms;
     FirstPaint firstPaint;

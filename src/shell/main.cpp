@@ -1,6 +1,7 @@
 #include "dictwin/dictforms.h"
 #include "shell/appfonts.h"
 #include "shell/singleinstance.h"
+#include "store/erpstore.h"
 
 #include <QApplication>
 
@@ -15,6 +16,9 @@ int main(int argc, char **argv)
     nivra::installApplicationFonts();
 
     nivra::SingleInstance instance(QStringLiteral("nivra"));
+    // A copy that is about to hand over never needs the store.
+    if (!instance.PrevInstance())
+        nivra::PrewarmStore();
     nivra::DictForms forms(&instance);
     forms.start();
     return app.exec();

@@ -7,16 +7,81 @@
 
 #include <QRegularExpression>
 
+#include <thread>
+
 namespace nivra {
 
 std::shared_ptr<store::Connection> StoreConnection;
 
+namespace {
+
+// A store being opened ahead of its first use. Only the worker touches the
+// connection until the thread has been joined.
+struct Prewarm
+{
+    std::thread worker;
+    QString connectionString;
+    std::shared_ptr<store::Connection> connection;
+
+    ~Prewarm()
+    {
+        if (worker.joinable())
+            worker.join();
+    }
+};
+
+Prewarm &prewarm()
+{
+    static Prewarm p;
+    return p;
+}
+
+// The connection opened ahead for exactly this connection string, once.
+std::shared_ptr<store::Connection> takePrewarmed(const QString &connectionString)
+{
+    Prewarm &p = prewarm();
+    if (!p.worker.joinable())
+        return nullptr;
+    p.worker.join();
+    std::shared_ptr<store::Connection> c = std::move(p.connection);
+    const bool same = p.connectionString == connectionString;
+    p.connectionString.fill(QLatin1Char('\0'));
+    p.connectionString.clear();
+    return same && c && c->State() == store::adStateOpen ? c : nullptr;
+}
+
+} // namespace
+
+void PrewarmStore()
+{
+    Prewarm &p = prewarm();
+    if (p.worker.joinable())
+        return;
+    p.connectionString = store::storeConnectionString();
+    p.worker = std::thread([&p, text = p.connectionString] {
+        auto connection = std::make_shared<store::Connection>();
+        try {
+            connection->Open(text);
+            p.connection = connection;
+        } catch (const store::StoreError &) {
+            // OpenStore opens again and reports it.
+        }
+    });
+}
+
 void OpenStore()
 {
-    auto connection = std::make_shared<store::Connection>();
-    StoreConnection = connection;
+    const QString connectionString = store::storeConnectionString();
+    std::shared_ptr<store::Connection> connection = takePrewarmed(connectionString);
+    if (!connection) {
+        connection = std::make_shared<store::Connection>();
+        StoreConnection = connection;
+        connection->CursorLocation = store::adUseClient;
+        connection->Open(connectionString);
+        return;
+    }
     connection->CursorLocation = store::adUseClient;
-    connection->Open(store::storeConnectionString());
+    StoreConnection = connection;
 }
 
 double leadingNumber(const QString &text)

@@ -23,6 +23,13 @@ void OpenStore();
 // any other name throws StoreError.
 double NextSerialNumber(const QString &TableName, const QString &FieldName);
 
+// Starts opening the configured store on a worker thread, so that the
+// cipher's key derivation (the slow part of every open) runs while the
+// windows are being built. The next OpenStore takes that connection if it
+// opened; if it failed, OpenStore opens afresh and reports the failure as
+// it always does. Call it once, early, from the thread that runs OpenStore.
+void PrewarmStore();
+
 // Closes the shared connection if it is open and releases it.
 void CloseStore();
 

@@ -142,6 +142,37 @@ private slots:
         QSettings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Nivra"), QStringLiteral("Nivra")).clear();
     }
 
+    void aStoreOpenedAheadIsTakenOnlyForTheSameStore()
+    {
+        StoreFolder folder;
+        PrewarmStore();
+        OpenStore();
+        QCOMPARE(StoreConnection->State(), int(adStateOpen));
+        QCOMPARE(StoreConnection->filePath(), folder.file());
+        CloseStore();
+
+        // Opened ahead for one folder, then asked for another: the other is opened.
+        StoreFolder other;
+        PrewarmStore();
+        QTemporaryDir third;
+        qputenv("NIVRA_STORE_DIR", third.path().toLocal8Bit());
+        OpenStore();
+        QCOMPARE(StoreConnection->filePath(), third.path() + QStringLiteral("/Divev.mdb"));
+        CloseStore();
+        qputenv("NIVRA_STORE_DIR", other.path().toLocal8Bit());
+    }
+
+    void aStoreThatFailsAheadIsReportedByOpenStore()
+    {
+        StoreFolder folder;
+        createEmptyStore(folder.file(), QStringLiteral("another password"));
+        const QByteArray before = digest(folder.file());
+        PrewarmStore();
+        const QString message = openFailureText();
+        QVERIFY2(message.contains(QStringLiteral("password is wrong")), qPrintable(message));
+        QCOMPARE(digest(folder.file()), before);
+    }
+
     void theConnectionStringCarriesAnyFolderAndPassword_data()
     {
         QTest::addColumn<QString>("folderName");
