@@ -1,5 +1,7 @@
 #include "dialogs/productinfo.h"
 
+#include "shell/settingsstore.h"
+
 #include <QList>
 
 #ifndef NIVRA_VERSION
@@ -10,12 +12,17 @@ namespace product {
 
 namespace {
 
-// Until the program's settings layer carries these, the environment may
-// override the defaults (packagers, test runs, a mirror of the site).
-QString settingOrDefault(const char *environmentName, const QString &fallback)
+// The environment wins (packagers, test runs), then the user's settings
+// (section "Product"), then the default.
+QString settingOrDefault(const char *environmentName, const QString &key, const QString &fallback)
 {
     const QString value = qEnvironmentVariable(environmentName).trimmed();
-    return value.isEmpty() ? fallback : value;
+    if (!value.isEmpty())
+        return value;
+    const QString stored = nivra::SettingsStore(QStringLiteral("Nivra"))
+                               .GetSetting(QStringLiteral("Product"), key, QString())
+                               .trimmed();
+    return stored.isEmpty() ? fallback : stored;
 }
 
 } // namespace
@@ -53,12 +60,13 @@ QList<Credit> credits()
 
 QString siteAddress()
 {
-    return settingOrDefault("NIVRA_SITE_ADDRESS", QStringLiteral("nivra.example.org"));
+    return settingOrDefault("NIVRA_SITE_ADDRESS", QStringLiteral("SiteAddress"), QStringLiteral("nivra.example.org"));
 }
 
 QString contactAddress()
 {
-    return settingOrDefault("NIVRA_CONTACT_ADDRESS", QStringLiteral("feedback@nivra.example.org"));
+    return settingOrDefault("NIVRA_CONTACT_ADDRESS", QStringLiteral("ContactAddress"),
+                            QStringLiteral("feedback@nivra.example.org"));
 }
 
 } // namespace product

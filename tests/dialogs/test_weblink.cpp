@@ -1,5 +1,6 @@
 #include "dialogs/productinfo.h"
 #include "dialogs/weblink.h"
+#include "shell/settingsstore.h"
 
 #include <QtTest>
 
@@ -71,6 +72,16 @@ private slots:
         QCOMPARE(product::siteAddress(), defaultSite);
         qunsetenv("NIVRA_SITE_ADDRESS");
         qunsetenv("NIVRA_CONTACT_ADDRESS");
+
+        // Without the environment, the user's settings name them.
+        nivra::SettingsStore settings(QStringLiteral("Nivra"));
+        settings.SaveSetting(QStringLiteral("product"), QStringLiteral("siteaddress"), QStringLiteral("dict.example.net"));
+        settings.sync();
+        QCOMPARE(product::siteAddress(), QString("dict.example.net"));
+        QCOMPARE(product::contactAddress(), QString("feedback@nivra.example.org"));
+        settings.SaveSetting(QStringLiteral("Product"), QStringLiteral("SiteAddress"), QString());
+        settings.sync();
+        QCOMPARE(product::siteAddress(), defaultSite);
     }
 };
 
