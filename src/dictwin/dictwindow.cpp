@@ -68,6 +68,14 @@ int shiftOf(const QKeyEvent *e)
     return s;
 }
 
+// A multi-line box re-lays out its whole document on every set; most
+// lookups while typing leave the word box as it was.
+void setBoxText(QPlainTextEdit *box, const QString &text)
+{
+    if (box->toPlainText() != text)
+        box->setPlainText(text);
+}
+
 // Runs a first activation queued from an event; the store may end the program there.
 void guarded(const std::function<void()> &step)
 {
@@ -346,7 +354,7 @@ void DictWindow::showSerial(qint64 serial, bool fromFocus)
         m_lastMissing = -1;
         const QVariant translation = rs.Fields(m_profile.translationField);
         if (!translation.isNull())
-            m_c.lbltrans2->setPlainText(translation.toString());
+            setBoxText(m_c.lbltrans2, translation.toString());
         const QVariant sno = rs.Fields(QStringLiteral("Sno"));
         if (!sno.isNull())
             m_c.txtwordno->setText(sno.toString());
@@ -359,7 +367,7 @@ void DictWindow::cmbmain_Click()
 {
     if (m_c.cmbmain->ListCount() == 0)
         return;
-    m_c.lblzoom2->setPlainText(m_c.cmbmain->Text());
+    setBoxText(m_c.lblzoom2, m_c.cmbmain->Text());
     showSerial(m_c.cmbmain->ListIndex() + 1, false);
 }
 
@@ -367,7 +375,7 @@ void DictWindow::cmbmain_GotFocus()
 {
     if (m_c.cmbmain->ListCount() == 0)
         return;
-    m_c.lblzoom2->setPlainText(m_c.cmbmain->Text());
+    setBoxText(m_c.lblzoom2, m_c.cmbmain->Text());
     showSerial(m_c.cmbmain->ListIndex() + 1, true);
 }
 
@@ -408,7 +416,7 @@ void DictWindow::txtsearch_Change()
     searchAndScroll();
     if (m_c.cmbmain->ListCount() == 0)
         return;
-    m_c.lblzoom2->setPlainText(m_c.cmbmain->Text());
+    setBoxText(m_c.lblzoom2, m_c.cmbmain->Text());
     showSerial(m_c.cmbmain->TopIndex() + 1, false);
 }
 
