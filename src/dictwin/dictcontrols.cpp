@@ -31,27 +31,27 @@ QFont fontOf(const FontSpec &f)
 }
 
 template <typename W>
-W *place(W *w, const QString &name, const ControlSpec &spec)
+W *place(W *w, const QString &name, const ControlSpec &control)
 {
     w->setObjectName(name);
-    w->setGeometry(pixels(spec.place));
-    w->setFont(fontOf(spec.font));
-    if (spec.backColour >= 0)
-        dialogs::setBackground(w, quint32(spec.backColour));
+    w->setGeometry(pixels(control.place));
+    w->setFont(fontOf(control.font));
+    if (control.backColour >= 0)
+        dialogs::setBackground(w, quint32(control.backColour));
     return w;
 }
 
-QLabel *makeLabel(QWidget *parent, const QString &name, const ControlSpec &spec)
+QLabel *makeLabel(QWidget *parent, const QString &name, const ControlSpec &control)
 {
-    auto *l = place(new QLabel(spec.caption, parent), name, spec);
+    auto *l = place(new QLabel(control.caption, parent), name, control);
     l->setTextFormat(Qt::PlainText);
-    dialogs::setTextColour(l, spec.foreColour);
+    dialogs::setTextColour(l, control.foreColour);
     return l;
 }
 
-QPlainTextEdit *makeTextBox(QWidget *parent, const QString &name, const ControlSpec &spec, bool framed)
+QPlainTextEdit *makeTextBox(QWidget *parent, const QString &name, const ControlSpec &control, bool framed)
 {
-    auto *t = place(new QPlainTextEdit(parent), name, spec);
+    auto *t = place(new QPlainTextEdit(parent), name, control);
     t->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     t->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     t->setTabChangesFocus(true);

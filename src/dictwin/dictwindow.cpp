@@ -363,21 +363,16 @@ void DictWindow::showSerial(qint64 serial, bool fromFocus)
     }
 }
 
-void DictWindow::cmbmain_Click()
+void DictWindow::showSelectedWord(bool fromFocus)
 {
     if (m_c.cmbmain->ListCount() == 0)
         return;
     setBoxText(m_c.lblzoom2, m_c.cmbmain->Text());
-    showSerial(m_c.cmbmain->ListIndex() + 1, false);
+    showSerial(m_c.cmbmain->ListIndex() + 1, fromFocus);
 }
 
-void DictWindow::cmbmain_GotFocus()
-{
-    if (m_c.cmbmain->ListCount() == 0)
-        return;
-    setBoxText(m_c.lblzoom2, m_c.cmbmain->Text());
-    showSerial(m_c.cmbmain->ListIndex() + 1, true);
-}
+void DictWindow::cmbmain_Click() { showSelectedWord(false); }
+void DictWindow::cmbmain_GotFocus() { showSelectedWord(true); }
 
 void DictWindow::cmbmain_KeyDown(int &KeyCode, int &)
 {

@@ -84,6 +84,7 @@ private:
     void connectHandlers();
     void fillList();
     void showSerial(qint64 serial, bool fromFocus);
+    void showSelectedWord(bool fromFocus);
     QString searchText() const;
     void selectWholeSearchText();
     void searchAndScroll();

@@ -51,20 +51,20 @@ std::vector<QRgb> GradientMaker::MiddleOut(const std::vector<QRgb>& ramp)
     return table;
 }
 
-QImage GradientMaker::Make(const GradientSpec& spec)
+QImage GradientMaker::Make(const GradientSpec& request)
 {
-    if (spec.width < 1 || spec.height < 1)
+    if (request.width < 1 || request.height < 1)
         return QImage();
-    return spec.circular ? Circular(spec) : Linear(spec);
+    return request.circular ? Circular(request) : Linear(request);
 }
 
-QImage GradientMaker::Circular(const GradientSpec& spec)
+QImage GradientMaker::Circular(const GradientSpec& request)
 {
-    const int w = spec.width;
-    const int h = spec.height;
+    const int w = request.width;
+    const int h = request.height;
     const int radius = RoundHalfEven(std::sqrt(double(w) * w + double(h) * h));
     const int half = radius / 2;
-    const std::vector<QRgb> ramp = Ramp(spec.colour1, spec.colour2, half + 1);
+    const std::vector<QRgb> ramp = Ramp(request.colour1, request.colour2, half + 1);
 
     QImage image(w, h, QImage::Format_RGB32);
     // One quarter is computed and mirrored; an odd size shares its centre
@@ -97,16 +97,16 @@ QImage GradientMaker::Circular(const GradientSpec& spec)
     return image;
 }
 
-QImage GradientMaker::Linear(const GradientSpec& spec)
+QImage GradientMaker::Linear(const GradientSpec& request)
 {
-    const int w = spec.width;
-    const int h = spec.height;
-    QRgb c1 = spec.colour1;
-    QRgb c2 = spec.colour2;
-    if (spec.angle >= 91 && spec.angle <= 270 && spec.middleOut)
+    const int w = request.width;
+    const int h = request.height;
+    QRgb c1 = request.colour1;
+    QRgb c2 = request.colour2;
+    if (request.angle >= 91 && request.angle <= 270 && request.middleOut)
         std::swap(c1, c2);
 
-    int a = RoundHalfEven(90.0 - spec.angle) % 360;
+    int a = RoundHalfEven(90.0 - request.angle) % 360;
     if (a < 0)
         a += 360;
     const int q = a / 90;
@@ -121,7 +121,7 @@ QImage GradientMaker::Linear(const GradientSpec& spec)
         std::swap(c1, c2);
 
     std::vector<QRgb> table = Ramp(c1, c2, length);
-    if (spec.middleOut)
+    if (request.middleOut)
         table = MiddleOut(table);
 
     int s;

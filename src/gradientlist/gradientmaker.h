@@ -34,7 +34,7 @@ class GradientMaker {
 public:
     // A 32-bit image, top line first; a null image when width or height
     // is below 1.
-    static QImage Make(const GradientSpec& spec);
+    static QImage Make(const GradientSpec& request);
 
     // n entries from colour1 to colour2, each channel c1 + (c2 - c1) * k / (n - 1)
     // truncated; a one-entry ramp holds the halves of both colours added.
@@ -43,8 +43,8 @@ public:
     static std::vector<QRgb> MiddleOut(const std::vector<QRgb>& ramp);
 
 private:
-    static QImage Circular(const GradientSpec& spec);
-    static QImage Linear(const GradientSpec& spec);
+    static QImage Circular(const GradientSpec& request);
+    static QImage Linear(const GradientSpec& request);
 };
 
 } // namespace nivra

@@ -141,15 +141,15 @@ void ListPainter::PaintBackground(QPainter& p, const ListPaintState& s)
         return;
     }
     const ListProperties& props = *s.props;
-    GradientSpec spec;
-    spec.width = in.width;
-    spec.height = in.height;
-    spec.colour1 = s.colours.back1;
-    spec.colour2 = s.colours.back2;
-    spec.angle = props.BackAngle;
-    spec.middleOut = props.BackMiddleOut;
-    spec.circular = props.CircularGradient;
-    const QImage& image = background_.Get(spec, s.devicePixelRatio);
+    GradientSpec request;
+    request.width = in.width;
+    request.height = in.height;
+    request.colour1 = s.colours.back1;
+    request.colour2 = s.colours.back2;
+    request.angle = props.BackAngle;
+    request.middleOut = props.BackMiddleOut;
+    request.circular = props.CircularGradient;
+    const QImage& image = background_.Get(request, s.devicePixelRatio);
     if (!image.isNull())
         p.drawImage(QRectF(all), image);
 }
@@ -173,14 +173,14 @@ void ListPainter::PaintRow(QPainter& p, const ListPaintState& s, int index, bool
 
     if (selected) {
         const int indent = (checkBox ? 21 : 1) + imageSize;
-        GradientSpec spec;
-        spec.width = std::max(1, width - 2 * bw);
-        spec.height = std::max(1, th);
-        spec.colour1 = s.colours.sel1;
-        spec.colour2 = s.colours.sel2;
-        spec.angle = 90;
-        spec.middleOut = true;
-        const QImage& image = selectionBar_.Get(spec, s.devicePixelRatio);
+        GradientSpec request;
+        request.width = std::max(1, width - 2 * bw);
+        request.height = std::max(1, th);
+        request.colour1 = s.colours.sel1;
+        request.colour2 = s.colours.sel2;
+        request.angle = 90;
+        request.middleOut = true;
+        const QImage& image = selectionBar_.Get(request, s.devicePixelRatio);
         const int barWidth = width - 2 * bw - bar - indent;
         const QRect target = rtl ? QRect(bw + bar, y, barWidth, th) : QRect(bw + indent, y, barWidth, th);
         if (barWidth > 0 && !image.isNull())
@@ -283,15 +283,15 @@ void ListPainter::PaintScrollBar(QPainter& p, const ListPaintState& s)
     const int x0 = g.ScrollX();
     const QRect track = g.Track();
 
-    GradientSpec spec;
-    spec.width = ListGeometry::ScrollBarWidth;
-    spec.height = std::max(1, track.height());
-    spec.angle = 180;
-    spec.middleOut = true;
+    GradientSpec request;
+    request.width = ListGeometry::ScrollBarWidth;
+    request.height = std::max(1, track.height());
+    request.angle = 180;
+    request.middleOut = true;
 
-    spec.colour1 = s.colours.track1;
-    spec.colour2 = s.colours.track2;
-    const QImage& trackImage = track_.Get(spec, s.devicePixelRatio);
+    request.colour1 = s.colours.track1;
+    request.colour2 = s.colours.track2;
+    const QImage& trackImage = track_.Get(request, s.devicePixelRatio);
     if (track.height() > 0)
         p.drawImage(QRectF(track), trackImage);
 
@@ -301,9 +301,9 @@ void ListPainter::PaintScrollBar(QPainter& p, const ListPaintState& s)
                                          : g.ThumbTop(store.FirstVisible(), store.LastVisible(), count);
 
     if (s.press == PressMode::TrackAbove || s.press == PressMode::TrackBelow) {
-        spec.colour1 = s.colours.trackClick1;
-        spec.colour2 = s.colours.trackClick2;
-        const QImage& clickImage = trackClick_.Get(spec, s.devicePixelRatio);
+        request.colour1 = s.colours.trackClick1;
+        request.colour2 = s.colours.trackClick2;
+        const QImage& clickImage = trackClick_.Get(request, s.devicePixelRatio);
         QRect part = s.press == PressMode::TrackAbove
             ? QRect(x0, track.top(), 15, thumbTop - track.top())
             : QRect(x0, thumbTop + thumbLength, 15, track.bottom() + 1 - thumbTop - thumbLength);
@@ -316,7 +316,7 @@ void ListPainter::PaintScrollBar(QPainter& p, const ListPaintState& s)
         }
     }
 
-    GradientSpec buttonSpec = spec;
+    GradientSpec buttonSpec = request;
     buttonSpec.height = 15;
     buttonSpec.colour1 = s.colours.button1;
     buttonSpec.colour2 = s.colours.button2;
@@ -328,9 +328,9 @@ void ListPainter::PaintScrollBar(QPainter& p, const ListPaintState& s)
     PaintArrow(p, x0 + 3, in.height - bw - 9, 1,
                s.press == PressMode::DownButton ? s.colours.arrowDown : s.colours.arrowUp);
 
-    spec.colour1 = s.colours.thumb1;
-    spec.colour2 = s.colours.thumb2;
-    const QImage& thumbImage = thumb_.Get(spec, s.devicePixelRatio);
+    request.colour1 = s.colours.thumb1;
+    request.colour2 = s.colours.thumb2;
+    const QImage& thumbImage = thumb_.Get(request, s.devicePixelRatio);
     const QRect thumb(x0, thumbTop, 15, thumbLength);
     p.drawImage(QRectF(thumb), thumbImage);
     Frame(p, thumb, s.colours.thumbBorder);

@@ -715,14 +715,14 @@ void GradientListBoxTest::gradientsArePaintedAtDevicePixels()
     w.list->PaintTo(p, QRect(0, 0, 120, 80));
     p.end();
 
-    GradientSpec spec;
-    spec.width = device.width();
-    spec.height = device.height();
-    spec.colour1 = qRgb(0, 0, 0);
-    spec.colour2 = qRgb(255, 255, 255);
-    spec.angle = 45;
-    spec.middleOut = true;
-    const QImage expected = GradientMaker::Make(spec);
+    GradientSpec request;
+    request.width = device.width();
+    request.height = device.height();
+    request.colour1 = qRgb(0, 0, 0);
+    request.colour2 = qRgb(255, 255, 255);
+    request.angle = 45;
+    request.middleOut = true;
+    const QImage expected = GradientMaker::Make(request);
     // Every device pixel inside the border is the gradient's own pixel:
     // nothing was scaled up from a logical-size image.
     const int inset = qCeil(4 * ratio) + 1;
@@ -754,14 +754,14 @@ void GradientListBoxTest::paintsCrispAtTheScreenScale()
     const qreal ratio = w.list->devicePixelRatioF();
     const QImage shot = w.list->grab().toImage();
     QCOMPARE(shot.size(), QSize(qRound(90 * ratio), qRound(70 * ratio)));
-    GradientSpec spec;
-    spec.width = shot.width();
-    spec.height = shot.height();
-    spec.colour1 = qRgb(0, 0, 0);
-    spec.colour2 = qRgb(255, 255, 255);
-    spec.angle = 45;
-    spec.middleOut = true;
-    const QImage expected = GradientMaker::Make(spec);
+    GradientSpec request;
+    request.width = shot.width();
+    request.height = shot.height();
+    request.colour1 = qRgb(0, 0, 0);
+    request.colour2 = qRgb(255, 255, 255);
+    request.angle = 45;
+    request.middleOut = true;
+    const QImage expected = GradientMaker::Make(request);
     for (int y = 0; y < shot.height(); y += 2)
         for (int x = 0; x < shot.width(); x += 2)
             QCOMPARE(shot.pixel(x, y) & 0xFFFFFFu, expected.pixel(x, y) & 0xFFFFFFu);

@@ -86,7 +86,7 @@ void GradientMakerTest::middleOutTableRunsOutAndBack()
 
 void GradientMakerTest::gradientsMatchHandWorkedPixels_data()
 {
-    QTest::addColumn<GradientSpec>("spec");
+    QTest::addColumn<GradientSpec>("request");
     QTest::addColumn<Lines>("reds");
 
     QTest::newRow("0 degrees: left to right") << Spec(4, 2, 0)
@@ -122,10 +122,10 @@ void GradientMakerTest::gradientsMatchHandWorkedPixels_data()
 
 void GradientMakerTest::gradientsMatchHandWorkedPixels()
 {
-    QFETCH(GradientSpec, spec);
+    QFETCH(GradientSpec, request);
     QFETCH(Lines, reds);
-    const QImage image = GradientMaker::Make(spec);
-    QCOMPARE(image.size(), QSize(spec.width, spec.height));
+    const QImage image = GradientMaker::Make(request);
+    QCOMPARE(image.size(), QSize(request.width, request.height));
     QCOMPARE(Reds(image), reds);
 }
 
@@ -133,16 +133,16 @@ void GradientMakerTest::oppositeAnglesMirror()
 {
     // 252 over a 37-entry ramp steps by exactly 7, so no truncation blurs
     // the comparison.
-    auto spec = [](int w, int h, double angle) {
+    auto request = [](int w, int h, double angle) {
         GradientSpec s = Spec(w, h, angle);
         s.colour2 = qRgb(252, 36, 0);
         return s;
     };
-    const QImage a0 = GradientMaker::Make(spec(37, 11, 0));
-    const QImage a180 = GradientMaker::Make(spec(37, 11, 180));
+    const QImage a0 = GradientMaker::Make(request(37, 11, 0));
+    const QImage a180 = GradientMaker::Make(request(37, 11, 180));
     QCOMPARE(a0.mirrored(true, false), a180);
-    const QImage a90 = GradientMaker::Make(spec(11, 37, 90));
-    const QImage a270 = GradientMaker::Make(spec(11, 37, 270));
+    const QImage a90 = GradientMaker::Make(request(11, 37, 90));
+    const QImage a270 = GradientMaker::Make(request(11, 37, 270));
     QCOMPARE(a90.mirrored(false, true), a270);
 }
 
