@@ -23,7 +23,7 @@ QList<QList<int>> Reds(const QImage& image)
 const QRgb Black = qRgb(0, 0, 0);
 const QRgb Red = qRgb(255, 0, 0);
 
-GradientSpec Spec(int w, int h, double angle, bool middleOut = false, bool circular = false)
+GradientSpec Request(int w, int h, double angle, bool middleOut = false, bool circular = false)
 {
     GradientSpec s;
     s.width = w;
@@ -89,35 +89,35 @@ void GradientMakerTest::gradientsMatchHandWorkedPixels_data()
     QTest::addColumn<GradientSpec>("request");
     QTest::addColumn<Lines>("reds");
 
-    QTest::newRow("0 degrees: left to right") << Spec(4, 2, 0)
+    QTest::newRow("0 degrees: left to right") << Request(4, 2, 0)
                                               << Lines{{0, 85, 170, 255}, {0, 85, 170, 255}};
-    QTest::newRow("180 degrees: right to left") << Spec(4, 2, 180)
+    QTest::newRow("180 degrees: right to left") << Request(4, 2, 180)
                                                 << Lines{{255, 170, 85, 0}, {255, 170, 85, 0}};
-    QTest::newRow("90 degrees: bottom to top") << Spec(2, 4, 90)
+    QTest::newRow("90 degrees: bottom to top") << Request(2, 4, 90)
                                                << Lines{{255, 255}, {170, 170}, {85, 85}, {0, 0}};
-    QTest::newRow("270 degrees: top to bottom") << Spec(2, 4, 270)
+    QTest::newRow("270 degrees: top to bottom") << Request(2, 4, 270)
                                                 << Lines{{0, 0}, {85, 85}, {170, 170}, {255, 255}};
     QTest::newRow("45 degrees: bottom left to top right")
-        << Spec(3, 3, 45) << Lines{{85, 170, 170}, {0, 85, 170}, {0, 0, 85}};
+        << Request(3, 3, 45) << Lines{{85, 170, 170}, {0, 85, 170}, {0, 0, 85}};
     // Ramp 0, 63, 127, 191, 255 read as 0, 127, 255, 191, 63 from the bottom.
-    QTest::newRow("middle-out selection bar") << Spec(1, 5, 90, true)
+    QTest::newRow("middle-out selection bar") << Request(1, 5, 90, true)
                                               << Lines{{63}, {191}, {255}, {127}, {0}};
-    QTest::newRow("middle-out at 180 swaps twice") << Spec(5, 1, 180, true)
+    QTest::newRow("middle-out at 180 swaps twice") << Request(5, 1, 180, true)
                                                    << Lines{{0, 127, 255, 191, 63}};
-    QTest::newRow("one-entry ramp") << Spec(1, 1, 0) << Lines{{127}};
-    QTest::newRow("circular 3x3") << Spec(3, 3, 0, false, true)
+    QTest::newRow("one-entry ramp") << Request(1, 1, 0) << Lines{{127}};
+    QTest::newRow("circular 3x3") << Request(3, 3, 0, false, true)
                                   << Lines{{127, 127, 127}, {127, 0, 127}, {127, 127, 127}};
-    QTest::newRow("circular, even width mirrors") << Spec(4, 1, 0, false, true)
+    QTest::newRow("circular, even width mirrors") << Request(4, 1, 0, false, true)
                                                   << Lines{{255, 127, 127, 255}};
     QTest::newRow("circular 5x5")
-        << Spec(5, 5, 0, false, true)
+        << Request(5, 5, 0, false, true)
         << Lines{{170, 170, 170, 170, 170},
                  {170, 85, 85, 85, 170},
                  {170, 85, 0, 85, 170},
                  {170, 85, 85, 85, 170},
                  {170, 170, 170, 170, 170}};
     QTest::newRow("circular ignores angle and middle-out")
-        << Spec(3, 3, 123, true, true) << Lines{{127, 127, 127}, {127, 0, 127}, {127, 127, 127}};
+        << Request(3, 3, 123, true, true) << Lines{{127, 127, 127}, {127, 0, 127}, {127, 127, 127}};
 }
 
 void GradientMakerTest::gradientsMatchHandWorkedPixels()
@@ -134,7 +134,7 @@ void GradientMakerTest::oppositeAnglesMirror()
     // 252 over a 37-entry ramp steps by exactly 7, so no truncation blurs
     // the comparison.
     auto request = [](int w, int h, double angle) {
-        GradientSpec s = Spec(w, h, angle);
+        GradientSpec s = Request(w, h, angle);
         s.colour2 = qRgb(252, 36, 0);
         return s;
     };
@@ -148,13 +148,13 @@ void GradientMakerTest::oppositeAnglesMirror()
 
 void GradientMakerTest::nothingIsMadeBelowOnePixel()
 {
-    QVERIFY(GradientMaker::Make(Spec(0, 5, 0)).isNull());
-    QVERIFY(GradientMaker::Make(Spec(5, 0, 45, false, true)).isNull());
+    QVERIFY(GradientMaker::Make(Request(0, 5, 0)).isNull());
+    QVERIFY(GradientMaker::Make(Request(5, 0, 45, false, true)).isNull());
 }
 
 void GradientMakerTest::pixelsAreOpaque32Bit()
 {
-    const QImage image = GradientMaker::Make(Spec(20, 10, 33, true));
+    const QImage image = GradientMaker::Make(Request(20, 10, 33, true));
     QCOMPARE(image.format(), QImage::Format_RGB32);
     QCOMPARE(image.depth(), 32);
     QCOMPARE(qAlpha(image.pixel(3, 3)), 255);
