@@ -6,7 +6,7 @@ set -euo pipefail
 packages=(
   cmake ninja-build g++ pkg-config
   qt6-base-dev qt6-qpa-plugins libxkbcommon-dev
-  libsqlcipher-dev sqlcipher
+  libsqlcipher-dev sqlcipher libssl-dev
   libbenchmark-dev
   xvfb xauth x11-utils imagemagick
   fonts-noto-core fonts-lohit-deva fonts-dejavu-core

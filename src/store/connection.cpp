@@ -2,6 +2,7 @@
 
 #include "store/connectionstring.h"
 #include "store/storeerror.h"
+#include "store/storekey.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -38,14 +39,6 @@ CREATE TRIGGER Dicteng_keep_serial BEFORE UPDATE OF Sno ON Dicteng
   WHEN NEW.Sno IS NOT OLD.Sno
   BEGIN SELECT RAISE(ABORT, 'a stored word pair keeps its serial number'); END;
 )sql";
-
-void wipe(QByteArray &secret)
-{
-    volatile char *p = secret.data();
-    for (int i = 0; i < secret.size(); ++i)
-        p[i] = 0;
-    secret.clear();
-}
 
 void applyKey(sqlite3 *db, QByteArray &key)
 {
@@ -91,6 +84,50 @@ StoreError openFailure(const QString &path, int rc, const QString &reason)
                               .arg(QDir::toNativeSeparators(path), reason));
 }
 
+// Opens and keys the file and checks the key by reading the table list.
+// Returns the engine's result; `key` is wiped.
+int openKeyed(const QString &path, QByteArray key, sqlite3 **out, bool *hasDict, bool *hasDicteng)
+{
+    sqlite3 *db = nullptr;
+    const QByteArray nativePath = QFile::encodeName(path);
+    // Never SQLITE_OPEN_CREATE here: a file that vanished since the check is
+    // an error, not an invitation to make an empty one.
+    // One thread uses a connection at a time: the engine's own locking only costs.
+    int rc = sqlite3_open_v2(nativePath.constData(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
+    if (rc != SQLITE_OK) {
+        sqlite3_close(db);
+        wipe(key);
+        return rc;
+    }
+    applyKey(db, key);
+    sqlite3_busy_timeout(db, kBusyTimeoutMs);
+
+    // A wrong key is only noticed at the first read.
+    sqlite3_stmt *probe = nullptr;
+    rc = sqlite3_prepare_v2(db, "SELECT lower(name) FROM sqlite_master WHERE type = 'table'", -1, &probe, nullptr);
+    *hasDict = false;
+    *hasDicteng = false;
+    while (rc == SQLITE_OK) {
+        const int step = sqlite3_step(probe);
+        if (step == SQLITE_DONE)
+            break;
+        if (step != SQLITE_ROW) {
+            rc = step;
+            break;
+        }
+        const char *name = reinterpret_cast<const char *>(sqlite3_column_text(probe, 0));
+        *hasDict = *hasDict || std::strcmp(name, "dict") == 0;
+        *hasDicteng = *hasDicteng || std::strcmp(name, "dicteng") == 0;
+    }
+    sqlite3_finalize(probe);
+    if (rc != SQLITE_OK) {
+        sqlite3_close(db);
+        return rc;
+    }
+    *out = db;
+    return SQLITE_OK;
+}
+
 } // namespace
 
 QString engineMessage(sqlite3 *db, int rc)
@@ -126,43 +163,21 @@ void Connection::Open(const QString &connectionString)
 
 void Connection::openExisting(const QString &path, const QByteArray &passwordKey)
 {
-    QByteArray key = passwordKey;
-    sqlite3 *db = nullptr;
-    const QByteArray nativePath = QFile::encodeName(path);
-    // Never SQLITE_OPEN_CREATE here: a file that vanished since the check is
-    // an error, not an invitation to make an empty one.
-    // One thread uses a connection at a time: the engine's own locking only costs.
-    int rc = sqlite3_open_v2(nativePath.constData(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
-    if (rc != SQLITE_OK) {
-        const QString reason = reasonForOpenFailure(path, rc);
-        sqlite3_close(db);
-        wipe(key);
-        throw openFailure(path, rc, reason);
-    }
-    applyKey(db, key);
-    sqlite3_busy_timeout(db, kBusyTimeoutMs);
-
-    // A wrong key is only noticed at the first read.
-    sqlite3_stmt *probe = nullptr;
-    rc = sqlite3_prepare_v2(db, "SELECT lower(name) FROM sqlite_master WHERE type = 'table'", -1, &probe, nullptr);
+    QByteArray password = passwordKey;
     bool hasDict = false;
     bool hasDicteng = false;
-    while (rc == SQLITE_OK) {
-        const int step = sqlite3_step(probe);
-        if (step == SQLITE_DONE)
-            break;
-        if (step != SQLITE_ROW) {
-            rc = step;
-            break;
-        }
-        const char *name = reinterpret_cast<const char *>(sqlite3_column_text(probe, 0));
-        hasDict = hasDict || std::strcmp(name, "dict") == 0;
-        hasDicteng = hasDicteng || std::strcmp(name, "dicteng") == 0;
-    }
-    sqlite3_finalize(probe);
+    sqlite3 *db = nullptr;
+    int rc = SQLITE_NOTADB;
+    // The key worked out here is the engine's own for its default settings;
+    // a file keyed some other way still opens with the password itself.
+    const QByteArray salt = storeSalt(path);
+    if (!salt.isEmpty())
+        rc = openKeyed(path, rawStoreKey(password, salt), &db, &hasDict, &hasDicteng);
+    if (rc == SQLITE_NOTADB)
+        rc = openKeyed(path, password, &db, &hasDict, &hasDicteng);
+    wipe(password);
     if (rc != SQLITE_OK) {
         const QString reason = reasonForOpenFailure(path, rc);
-        sqlite3_close(db);
         throw openFailure(path, rc, reason);
     }
     if (!hasDict || !hasDicteng) {
