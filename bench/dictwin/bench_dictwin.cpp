@@ -12,19 +12,23 @@
 #include "dictwin/dictwindow.h"
 #include "gradientlist/gradientlistbox.h"
 #include "shell/appfonts.h"
+#include "shell/windowsettings.h"
 #include "store/erpstore.h"
 #include "store/querycatalogue.h"
 #include "store/recordset.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QProcess>
+#include <QRadioButton>
 #include <QTimer>
 
 #include <algorithm>
 #include <cstdio>
+#include <map>
 #include <ctime>
 #include <sys/resource.h>
 #include <vector>
@@ -65,9 +69,29 @@ public:
     }
 };
 
+// With NIVRA_BENCH_BREAKDOWN set: the time each widget spends painting, and
+// the key handling on its own, summed over the typing, printed to stderr.
+class TimedApplication : public QApplication
+{
+public:
+    using QApplication::QApplication;
+    bool timing = false;
+    std::map<QString, double> paintMs;
+    bool notify(QObject *receiver, QEvent *event) override
+    {
+        if (!timing || event->type() != QEvent::Paint)
+            return QApplication::notify(receiver, event);
+        const double t = nowMs();
+        const bool r = QApplication::notify(receiver, event);
+        paintMs[QString::fromLatin1(receiver->metaObject()->className()) + QLatin1Char(' ') + receiver->objectName()]
+            += nowMs() - t;
+        return r;
+    }
+};
+
 int child(int argc, char **argv, double startedAt)
 {
-    QApplication app(argc, argv);
+    TimedApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Nivra"));
     QApplication::setOrganizationName(QStringLiteral("Nivra"));
     QApplication::setQuitOnLastWindowClosed(false);
@@ -90,17 +114,35 @@ int child(int argc, char **argv, double startedAt)
     search->setFocus();
     search->clear();
     std::vector<double> keys;
-    const QString typed = QStringLiteral("kmlbjgs");
-    for (int round = 0; round < 30; ++round) {
+    const bool breakdown = qEnvironmentVariableIsSet("NIVRA_BENCH_BREAKDOWN");
+    double sendMs = 0;
+    app.timing = breakdown;
+    // The first characters of headwords spread over the whole list, typed
+    // with neither input mode on so that each key reaches the box as the
+    // code itself: each word scrolls the list to rows it has not shown yet.
+    for (auto *option : w.controls().options)
+        nivra::setOptionValue(*option, false);
+    nivra::GradientListBox *list = w.controls().cmbmain;
+    const int words = qEnvironmentVariableIntValue("NIVRA_BENCH_WORDS") > 0 ? qEnvironmentVariableIntValue("NIVRA_BENCH_WORDS") : 40;
+    for (int word = 0; word < words; ++word) {
+        const QString typed = list->List(int(qint64(list->ListCount()) * word / words)).left(5);
         for (QChar ch : typed) {
             const double t = nowMs();
             QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(ch));
             QCoreApplication::sendEvent(search, &press);
+            sendMs += nowMs() - t;
             w.controls().cmbmain->repaint();
             w.controls().lbltrans2->viewport()->repaint();
             keys.push_back(nowMs() - t);
         }
         search->clear();
+    }
+    if (breakdown) {
+        app.timing = false;
+        const double n = double(keys.size());
+        std::fprintf(stderr, "per key: handling %.4f ms\n", sendMs / n);
+        for (const auto &p : app.paintMs)
+            std::fprintf(stderr, "  paint %-40s %.4f ms\n", qPrintable(p.first), p.second / n);
     }
 
     nivra::CloseStore();
