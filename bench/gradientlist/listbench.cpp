@@ -4,8 +4,11 @@
 //
 // Runs headless (offscreen) unless QT_QPA_PLATFORM says otherwise.
 #include "gradientlist/gradientlistbox.h"
+#include "shell/appfonts.h"
 
 #include <QApplication>
+#include <QBackingStore>
+#include <QFontInfo>
 #include <QImage>
 #include <QPainter>
 #include <QWheelEvent>
@@ -14,6 +17,7 @@
 
 #include <algorithm>
 #include <malloc.h>
+#include <numeric>
 #include <memory>
 
 using nivra::GradientListBox;
@@ -123,6 +127,114 @@ void RedrawView25Rows(benchmark::State& state)
 }
 BENCHMARK(RedrawView25Rows)->Unit(benchmark::kMicrosecond);
 
+// The dictionary's list font: "Kruti Dev 010", 14.25 points, bold, which
+// the program maps onto its shipped Devanagari font. Font 0 is the plain
+// 16-pixel font of the other list benchmarks.
+QFont BenchFont(int which)
+{
+    if (which == 0) {
+        QFont font;
+        font.setPixelSize(16);
+        return font;
+    }
+    QFont font(QStringLiteral("Kruti Dev 010"));
+    font.setPointSizeF(14.25);
+    font.setBold(true);
+    return font;
+}
+
+bool ShippedFontLoaded()
+{
+    return QFontInfo(BenchFont(1)).family() == QLatin1String(nivra::kLegacyHindiFamily);
+}
+
+// The pixel format the window system gives a top-level window to paint into.
+QImage::Format BackingStoreFormat()
+{
+    static const QImage::Format format = [] {
+        QWidget probe;
+        probe.resize(40, 40);
+        probe.show();
+        QApplication::processEvents();
+        QImage::Format f = QImage::Format_RGB32;
+        if (QBackingStore* store = probe.backingStore()) {
+            store->beginPaint(QRegion(0, 0, 1, 1));
+            if (auto* image = dynamic_cast<QImage*>(store->paintDevice()))
+                f = image->format();
+            store->endPaint();
+        }
+        return f;
+    }();
+    return format;
+}
+
+// `count` dictionary-ordered words, spread over the whole made-up alphabet.
+std::unique_ptr<GradientListBox> MakeWordList(int count, int rows, const QFont& font)
+{
+    auto list = std::make_unique<GradientListBox>();
+    list->SetListFont(font);
+    list->resize(220, rows * list->TextHeight() + 10 + 2 * list->BorderWidth());
+    const std::vector<QString>& words = DictionaryWords();
+    const size_t stride = words.size() / static_cast<size_t>(count);
+    list->SetRedrawFlag(false);
+    for (int i = 0; i < count; ++i)
+        list->AddItem(words[static_cast<size_t>(i) * stride], i);
+    list->SetRedrawFlag(true);
+    list->SetListIndex(0);
+    return list;
+}
+
+// A typed character moves the list to a far place it has never shown, and
+// the whole view repaints. Each repaint shows a page no earlier repaint of
+// the same list showed; when every page has been shown once, the list is
+// built afresh (untimed) so no row is ever drawn from an earlier paint.
+// Args: item count, font (0 plain, 1 the dictionary's).
+void ScrollToNewRows(benchmark::State& state)
+{
+    const int count = static_cast<int>(state.range(0));
+    const QFont font = BenchFont(static_cast<int>(state.range(1)));
+    if (state.range(1) == 1 && !ShippedFontLoaded()) {
+        state.SkipWithError("the program's fonts are not in <build>/bin/fonts");
+        return;
+    }
+    constexpr int rows = 25;
+    auto list = MakeWordList(count, rows, font);
+    if (list->VisibleRowCount() != rows) {
+        state.SkipWithError("view is not 25 rows");
+        return;
+    }
+    QImage image(list->size(), BackingStoreFormat());
+    QPainter painter(&image);
+    const int pages = count / rows;
+    // A step coprime with the page count visits every page once per cycle,
+    // jumping far each time.
+    int step = pages * 5 / 8 + 1;
+    while (std::gcd(step, pages) != 1)
+        ++step;
+    int shown = 0;
+    int page = 0;
+    for (auto _ : state) {
+        if (shown == pages) {
+            state.PauseTiming();
+            painter.end();
+            list = MakeWordList(count, rows, font);
+            painter.begin(&image);
+            shown = 0;
+            state.ResumeTiming();
+        }
+        page = (page + step) % pages;
+        ++shown;
+        list->DisplayFrom(page * rows);
+        list->PaintTo(painter, image.rect());
+        benchmark::ClobberMemory();
+    }
+    state.counters["format"] = BackingStoreFormat();
+}
+BENCHMARK(ScrollToNewRows)
+    ->ArgsProduct({{24000, Million}, {0, 1}})
+    ->ArgNames({"items", "font"})
+    ->Unit(benchmark::kMicrosecond);
+
 void WheelStepMillionItems(benchmark::State& state)
 {
     auto list = MakeList(Million, 25, true);
@@ -190,6 +302,10 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    // The shipped fonts live in the program folder of this build.
+    if (qEnvironmentVariableIsEmpty("NIVRA_PROGRAM_DIR"))
+        qputenv("NIVRA_PROGRAM_DIR", NIVRA_BENCH_PROGRAM_DIR);
+    nivra::installApplicationFonts();
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;
