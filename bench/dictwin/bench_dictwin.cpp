@@ -12,6 +12,7 @@
 #include "dictwin/dictwindow.h"
 #include "gradientlist/gradientlistbox.h"
 #include "shell/appfonts.h"
+#include "shell/cachingstyle.h"
 #include "shell/windowsettings.h"
 #include "store/erpstore.h"
 #include "store/querycatalogue.h"
@@ -89,6 +90,24 @@ public:
     }
 };
 
+// Types a word into the search box one character at a time, each through
+// the box's own key handling and then painted, noting each key's time. Kept
+// out of line so that a profiler can be told to look at typing alone
+// (valgrind --tool=callgrind --collect-atstart=no --toggle-collect='*typeWord*').
+[[gnu::noinline]] void typeWord(nivra::DictWindow &w, const QString &typed, std::vector<double> &keys, double &sendMs)
+{
+    QLineEdit *search = w.controls().txtsearch;
+    for (QChar ch : typed) {
+        const double t = nowMs();
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(ch));
+        QCoreApplication::sendEvent(search, &press);
+        sendMs += nowMs() - t;
+        w.controls().cmbmain->repaint();
+        w.controls().lbltrans2->viewport()->repaint();
+        keys.push_back(nowMs() - t);
+    }
+}
+
 int child(int argc, char **argv, double startedAt)
 {
     TimedApplication app(argc, argv);
@@ -98,6 +117,7 @@ int child(int argc, char **argv, double startedAt)
     // As the program starts: the store opens on a worker while the fonts load
     // and the windows are built.
     nivra::PrewarmStore();
+    nivra::installApplicationStyle();
     nivra::installApplicationFonts();
     nivra::DictForms forms;
     FirstPaint firstPaint;
@@ -126,15 +146,7 @@ int child(int argc, char **argv, double startedAt)
     const int words = qEnvironmentVariableIntValue("NIVRA_BENCH_WORDS") > 0 ? qEnvironmentVariableIntValue("NIVRA_BENCH_WORDS") : 40;
     for (int word = 0; word < words; ++word) {
         const QString typed = list->List(int(qint64(list->ListCount()) * word / words)).left(5);
-        for (QChar ch : typed) {
-            const double t = nowMs();
-            QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(ch));
-            QCoreApplication::sendEvent(search, &press);
-            sendMs += nowMs() - t;
-            w.controls().cmbmain->repaint();
-            w.controls().lbltrans2->viewport()->repaint();
-            keys.push_back(nowMs() - t);
-        }
+        typeWord(w, typed, keys, sendMs);
         search->clear();
     }
     if (breakdown) {

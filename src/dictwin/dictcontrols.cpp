@@ -120,6 +120,11 @@ DictControls buildDictControls(QWidget *client, const DictProfile &profile)
     c.txtwordno->setFrame(false);
 
     c.txtsearch = place(new QLineEdit(c.frmmain), QStringLiteral("txtsearch"), profile.searchBox);
+    // The box covers the foot of the label and option button above it. Filled
+    // with the panel's colour first, it hides them completely, so a typed
+    // character repaints the box alone and not the captions beneath.
+    c.txtsearch->setBackgroundRole(QPalette::Window);
+    c.txtsearch->setAutoFillBackground(true);
 
     c.cmbmain = new GradientListBox(c.frmmain);
     c.cmbmain->setObjectName(QStringLiteral("cmbmain"));

@@ -1,5 +1,6 @@
 #include "dictwin/dictforms.h"
 #include "shell/appfonts.h"
+#include "shell/cachingstyle.h"
 #include "shell/singleinstance.h"
 #include "store/erpstore.h"
 
@@ -13,6 +14,7 @@ int main(int argc, char **argv)
     // Closing a dictionary window ends the program through its unload
     // handler; hiding one to show the other must not.
     QApplication::setQuitOnLastWindowClosed(false);
+    nivra::installApplicationStyle();
     nivra::installApplicationFonts();
 
     nivra::SingleInstance instance(QStringLiteral("nivra"));

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QProxyStyle>
+
+namespace nivra {
+
+// The application style, drawing the two elements that repaint on every
+// typed character (a text box's panel and a scroll bar) from pictures it
+// keeps, instead of drawing their antialiased shapes afresh each time. A
+// picture is made once per look (size, state, palette, scroll position,
+// pixel density) by the underlying style itself, so nothing looks different.
+class CachingStyle : public QProxyStyle
+{
+public:
+    CachingStyle();
+
+    void drawPrimitive(PrimitiveElement element, const QStyleOption *option, QPainter *painter,
+                       const QWidget *widget = nullptr) const override;
+    void drawComplexControl(ComplexControl control, const QStyleOptionComplex *option, QPainter *painter,
+                            const QWidget *widget = nullptr) const override;
+};
+
+// Makes CachingStyle, over the platform's default style, the application's.
+void installApplicationStyle();
+
+} // namespace nivra
