@@ -196,11 +196,47 @@ int Connection::State() const
 
 void Connection::Close()
 {
+    finalizeKept();
     if (!m_db)
         return;
     // close_v2 waits for statements still held by recordsets of this connection.
     sqlite3_close_v2(m_db);
     m_db = nullptr;
+}
+
+sqlite3_stmt *Connection::takePrepared(const QByteArray &sql)
+{
+    for (auto it = m_kept.begin(); it != m_kept.end(); ++it) {
+        if (it->first == sql) {
+            sqlite3_stmt *statement = it->second;
+            m_kept.erase(it);
+            return statement;
+        }
+    }
+    return nullptr;
+}
+
+void Connection::keepPrepared(const QByteArray &sql, sqlite3_stmt *statement)
+{
+    // A handful covers the lookups of both windows; more would only hold
+    // memory for statements made once.
+    constexpr size_t kKeptStatements = 8;
+    if (!statement)
+        return;
+    if (!m_db || sqlite3_db_handle(statement) != m_db || m_kept.size() >= kKeptStatements) {
+        sqlite3_finalize(statement);
+        return;
+    }
+    sqlite3_reset(statement);
+    sqlite3_clear_bindings(statement);
+    m_kept.emplace_back(sql, statement);
+}
+
+void Connection::finalizeKept()
+{
+    for (auto &kept : m_kept)
+        sqlite3_finalize(kept.second);
+    m_kept.clear();
 }
 
 void Connection::execute(const char *sql)

@@ -2,7 +2,13 @@
 
 #include <QString>
 
+#include <QByteArray>
+
+#include <utility>
+#include <vector>
+
 struct sqlite3;
+struct sqlite3_stmt;
 
 namespace nivra::store {
 
@@ -37,11 +43,21 @@ public:
     // The engine handle, for the other classes of this layer only.
     sqlite3 *handle() const { return m_db; }
 
+    // Compiled statements kept for reuse, so that a lookup made on every
+    // typed character is not compiled afresh each time. take() hands one
+    // out (nullptr when none is kept for that text); keep() takes it back
+    // reset, or finalizes it when the connection is closed or holds enough.
+    sqlite3_stmt *takePrepared(const QByteArray &sql);
+    void keepPrepared(const QByteArray &sql, sqlite3_stmt *statement);
+
 private:
     void openExisting(const QString &path, const QByteArray &key);
 
+    void finalizeKept();
+
     sqlite3 *m_db = nullptr;
     QString m_filePath;
+    std::vector<std::pair<QByteArray, sqlite3_stmt *>> m_kept;
 };
 
 // A write that lands whole or not at all. Nested uses become savepoints of

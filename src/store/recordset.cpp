@@ -50,7 +50,7 @@ void Recordset::Open(const Query &query, const std::shared_ptr<Connection> &conn
         m_hasRow = false;
         return;
     }
-    m_statement = std::make_unique<Statement>(connection->handle(), query.text);
+    m_statement = std::make_unique<Statement>(*connection, query.text);
     for (int i = 0; i < query.parameters.size(); ++i)
         m_statement->bind(i + 1, query.parameters.at(i));
     const int n = m_statement->columnCount();

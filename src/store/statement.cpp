@@ -10,17 +10,35 @@ namespace nivra::store {
 Statement::Statement(sqlite3 *db, const QString &sql)
     : m_db(db)
 {
-    if (!db)
+    prepare(sql.toUtf8());
+}
+
+Statement::Statement(Connection &connection, const QString &sql)
+    : m_db(connection.handle())
+    , m_sql(sql.toUtf8())
+{
+    if (m_db)
+        m_stmt = connection.takePrepared(m_sql);
+    if (!m_stmt)
+        prepare(m_sql);
+    m_keeper = &connection;
+}
+
+void Statement::prepare(const QByteArray &utf8)
+{
+    if (!m_db)
         throw StoreError(SQLITE_MISUSE, QStringLiteral("The word store is not open."));
-    const QByteArray utf8 = sql.toUtf8();
-    const int rc = sqlite3_prepare_v2(db, utf8.constData(), utf8.size(), &m_stmt, nullptr);
+    const int rc = sqlite3_prepare_v2(m_db, utf8.constData(), int(utf8.size()), &m_stmt, nullptr);
     if (rc != SQLITE_OK)
-        throw StoreError(rc, engineMessage(db, rc));
+        throw StoreError(rc, engineMessage(m_db, rc));
 }
 
 Statement::~Statement()
 {
-    sqlite3_finalize(m_stmt);
+    if (m_keeper)
+        m_keeper->keepPrepared(m_sql, m_stmt);
+    else
+        sqlite3_finalize(m_stmt);
 }
 
 void Statement::bind(int index, const QVariant &value)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 #include <QVariant>
 
@@ -10,10 +11,15 @@ namespace nivra::store {
 
 // A prepared statement with its parameters bound; finalized on destruction.
 // Internal to the store layer.
+class Connection;
+
 class Statement
 {
 public:
     Statement(sqlite3 *db, const QString &sql);
+    // Takes a compiled statement the connection kept, if it has one for
+    // this text, and gives it back to the connection when destroyed.
+    Statement(Connection &connection, const QString &sql);
     ~Statement();
     Statement(const Statement &) = delete;
     Statement &operator=(const Statement &) = delete;
@@ -28,8 +34,12 @@ public:
     QVariant column(int i) const;
 
 private:
+    void prepare(const QByteArray &utf8);
+
     sqlite3 *m_db;
     sqlite3_stmt *m_stmt = nullptr;
+    Connection *m_keeper = nullptr;
+    QByteArray m_sql;
 };
 
 } // namespace nivra::store

@@ -128,6 +128,38 @@ private slots:
         QCOMPARE(heads.at(2), QStringLiteral("gamma"));
     }
 
+    // The row lookup is compiled once and reused: each reuse must see its own
+    // serial number, the writes made in between, and a second copy of the
+    // same lookup still open must go on reading its own row.
+    void aRepeatedLookupReadsTheRightRowEveryTime()
+    {
+        const TableQueries &t = hindiToEnglishQueries();
+        StoreFolder folder;
+        OpenStore();
+        appendPairs(t, {{"alpha", "one"}, {"beta", "two"}});
+        auto translationOf = [&](qint64 serial) {
+            Recordset rs;
+            rs.Open(serialQuery(t, t.rowBySerial, serial), StoreConnection);
+            return rs.isEOF() ? QStringLiteral("<none>") : rs.Fields(QStringLiteral("english_word")).toString();
+        };
+        QCOMPARE(translationOf(2), QStringLiteral("two"));
+        QCOMPARE(translationOf(1), QStringLiteral("one"));
+        QCOMPARE(translationOf(3), QStringLiteral("<none>"));
+        appendPairs(t, {{"gamma", "three"}});
+        QCOMPARE(translationOf(3), QStringLiteral("three"));
+
+        Recordset held;
+        held.Open(serialQuery(t, t.rowBySerial, 1), StoreConnection);
+        QCOMPARE(translationOf(2), QStringLiteral("two"));
+        QCOMPARE(held.Fields(QStringLiteral("english_word")).toString(), QStringLiteral("one"));
+        held.Close();
+
+        // Closed and opened again, the store compiles its lookups afresh.
+        CloseStore();
+        OpenStore();
+        QCOMPARE(translationOf(1), QStringLiteral("one"));
+    }
+
     void krutiDevTextIsStoredCodeForCode()
     {
         StoreFolder folder;
