@@ -27,6 +27,7 @@ void ListItemStore::CheckIndex(int index) const
 void ListItemStore::InsertAt(int position, const QString& text)
 {
     const auto at = static_cast<std::ptrdiff_t>(position);
+    TextsChanged();
     texts_.insert(texts_.begin() + at, text);
     leadKeys_.insert(leadKeys_.begin() + at, LeadKey(text));
     itemData_.insert(itemData_.begin() + at, 0);
@@ -107,6 +108,7 @@ void ListItemStore::RemoveItem(int index)
     const auto at = static_cast<std::ptrdiff_t>(index);
     if (selected_[static_cast<size_t>(index)])
         --selCount_;
+    TextsChanged();
     texts_.erase(texts_.begin() + at);
     leadKeys_.erase(leadKeys_.begin() + at);
     itemData_.erase(itemData_.begin() + at);
@@ -133,6 +135,7 @@ void ListItemStore::Clear()
 {
     if (!enabled_)
         return;
+    TextsChanged();
     texts_.clear();
     leadKeys_.clear();
     itemData_.clear();
@@ -187,6 +190,7 @@ void ListItemStore::SwapItems(int a, int b)
 {
     const auto ia = static_cast<size_t>(a);
     const auto ib = static_cast<size_t>(b);
+    TextsChanged();
     std::swap(texts_[ia], texts_[ib]);
     std::swap(leadKeys_[ia], leadKeys_[ib]);
     std::swap(itemData_[ia], itemData_[ib]);
@@ -283,6 +287,7 @@ void ListItemStore::Sort(bool sortAscending)
     if (!sortAscending) {
         // Reverse whole items, not only their texts: item data and flags
         // must stay with the word they belong to.
+        TextsChanged();
         std::reverse(texts_.begin(), texts_.end());
         std::reverse(leadKeys_.begin(), leadKeys_.end());
         std::reverse(itemData_.begin(), itemData_.end());
@@ -305,6 +310,7 @@ void ListItemStore::Sort(bool sortAscending)
 
 void ListItemStore::ReverseStringArray()
 {
+    TextsChanged();
     const int count = ListCount();
     for (int k = 0; k < count - 1 - k; ++k) {
         const auto a = static_cast<size_t>(k);
@@ -382,25 +388,43 @@ int ListItemStore::BinarySearch(const QString& stringToMatch) const
 {
     // A scan in list order: the windows rely on getting the first item in
     // list order that starts with the text, whatever order the list is in.
+    if (stringToMatch.isEmpty())
+        return 0;
+    size_t from = 0;
+    for (const PrefixSearch& s : searches_) {
+        if (s.version != textsVersion_ || !stringToMatch.startsWith(s.text))
+            continue;
+        if (s.first < 0 || s.text.size() == stringToMatch.size())
+            return std::max(s.first, 0);
+        from = std::max(from, static_cast<size_t>(s.first));
+    }
+    const int first = FirstStartingWith(stringToMatch, from);
+    PrefixSearch& slot = searches_[nextSearch_];
+    nextSearch_ = (nextSearch_ + 1) % RememberedSearches;
+    slot.text = stringToMatch;
+    slot.first = first;
+    slot.version = textsVersion_;
+    return std::max(first, 0);
+}
+
+int ListItemStore::FirstStartingWith(QStringView prefix, size_t from) const
+{
     // The first four characters of every item sit in one compact array, so
     // the scan reads the texts themselves only for likely matches.
-    const QStringView prefix(stringToMatch);
     const qsizetype len = prefix.size();
-    if (len == 0)
-        return 0;
     const int known = static_cast<int>(std::min<qsizetype>(len, 4));
     const std::uint64_t mask = ~std::uint64_t(0) << (16 * (4 - known));
     const std::uint64_t want = LeadKey(prefix) & mask;
     const size_t count = leadKeys_.size();
     const std::uint64_t* keys = leadKeys_.data();
-    for (size_t i = 0; i < count; ++i) {
+    for (size_t i = from; i < count; ++i) {
         if ((keys[i] & mask) != want)
             continue;
         const QString& t = texts_[i];
         if (t.size() >= len && QStringView(t).left(len).compare(prefix, Qt::CaseSensitive) == 0)
             return static_cast<int>(i);
     }
-    return 0;
+    return -1;
 }
 
 bool ListItemStore::Selected(int index) const

@@ -112,6 +112,10 @@ private:
     void InsertAt(int position, const QString& text);
     static std::uint64_t LeadKey(QStringView text);
     void CheckIndex(int index) const;
+    // The first item in list order that starts with the text, from `from`
+    // on; -1 when none does.
+    int FirstStartingWith(QStringView prefix, size_t from) const;
+    void TextsChanged() { ++textsVersion_; }
     void RedrawIfWanted()
     {
         if (redrawFlag_)
@@ -126,6 +130,20 @@ private:
     // First four characters of each text, kept beside the texts so the
     // prefix scan stays in one cache-friendly array.
     std::vector<std::uint64_t> leadKeys_;
+
+    // The last few prefix searches. A window searches for the same text
+    // several times per typed character, and a longer text's first match
+    // can only lie at or after the first match of its beginning. Any change
+    // to the texts makes them stale.
+    struct PrefixSearch {
+        QString text;
+        int first = -1; // -1: no item starts with the text
+        std::uint64_t version = 0;
+    };
+    static constexpr int RememberedSearches = 4;
+    mutable PrefixSearch searches_[RememberedSearches];
+    mutable int nextSearch_ = 0;
+    std::uint64_t textsVersion_ = 1;
 
     int selCount_ = 0;
     int listIndex_ = -1;

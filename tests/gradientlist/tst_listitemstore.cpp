@@ -72,6 +72,7 @@ private slots:
     void binarySearchFindsFirstPrefixInListOrder_data();
     void binarySearchFindsFirstPrefixInListOrder();
     void binarySearchFollowsEveryReordering();
+    void binarySearchWhileTypingMatchesAPlainScan();
     void perItemAccessOutsideTheStoreRaisesError9_data();
     void perItemAccessOutsideTheStoreRaisesError9();
     void selectedInSingleModeKeepsOneSelection();
@@ -522,6 +523,39 @@ void ListItemStoreTest::binarySearchFollowsEveryReordering()
     store.AddItem("x");
     QCOMPARE(store.BinarySearch("x"), 0);
     QCOMPARE(store.BinarySearch("kal"), 0);
+}
+
+// Typing forward, backing up and typing again, with the list changing in
+// between: every answer must be the one a plain scan of the list gives.
+void ListItemStoreTest::binarySearchWhileTypingMatchesAPlainScan()
+{
+    ListItemStore store = MakeStore({"kam", "ka", "b", "kal", "kalam", "a", "kalpa", "kalam"});
+    auto plainScan = [&](const QString& prefix) {
+        for (int i = 0; i < store.ListCount(); ++i) {
+            if (store.List(i).startsWith(prefix))
+                return i;
+        }
+        return 0;
+    };
+    const QStringList typing = {"k", "ka", "kal", "kala", "kalam", "kalamx", "kala", "kal", "kalp", "z", "zz", "k"};
+    auto typeAll = [&](const char* when) {
+        for (const QString& prefix : typing) {
+            const QByteArray where = QByteArray(when) + " / " + prefix.toUtf8();
+            QVERIFY2(store.BinarySearch(prefix) == plainScan(prefix), where.constData());
+        }
+    };
+    typeAll("as filled");
+    store.AddItem("kalamkar", 0);
+    typeAll("after an insertion in front");
+    store.RemoveItem(0);
+    store.RemoveItem(0);
+    typeAll("after removals");
+    store.AddItem("zebra");
+    typeAll("after an addition at the end");
+    store.Sort();
+    typeAll("after sorting");
+    store.ReverseStringArray();
+    typeAll("after reversing");
 }
 
 void ListItemStoreTest::perItemAccessOutsideTheStoreRaisesError9_data()
