@@ -78,14 +78,19 @@ public:
     using QApplication::QApplication;
     bool timing = false;
     std::map<QString, double> paintMs;
+    std::map<QString, int> paints;
     bool notify(QObject *receiver, QEvent *event) override
     {
         if (!timing || event->type() != QEvent::Paint)
             return QApplication::notify(receiver, event);
         const double t = nowMs();
         const bool r = QApplication::notify(receiver, event);
-        paintMs[QString::fromLatin1(receiver->metaObject()->className()) + QLatin1Char(' ') + receiver->objectName()]
-            += nowMs() - t;
+        const QString name = QString::fromLatin1(receiver->metaObject()->className()) + QLatin1Char(' ')
+            + (receiver->objectName().isEmpty() && receiver->parent() ? receiver->parent()->objectName() + QLatin1Char('/')
+                                                                       : QString())
+            + receiver->objectName();
+        paintMs[name] += nowMs() - t;
+        ++paints[name];
         return r;
     }
 };
@@ -102,8 +107,8 @@ public:
         QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(ch));
         QCoreApplication::sendEvent(search, &press);
         sendMs += nowMs() - t;
-        w.controls().cmbmain->repaint();
-        w.controls().lbltrans2->viewport()->repaint();
+        // Everything the key left to repaint, painted now, each widget once.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
         keys.push_back(nowMs() - t);
     }
 }
@@ -154,7 +159,8 @@ int child(int argc, char **argv, double startedAt)
         const double n = double(keys.size());
         std::fprintf(stderr, "per key: handling %.4f ms\n", sendMs / n);
         for (const auto &p : app.paintMs)
-            std::fprintf(stderr, "  paint %-40s %.4f ms\n", qPrintable(p.first), p.second / n);
+            std::fprintf(stderr, "  paint %-50s %.4f ms (%d paints)\n", qPrintable(p.first), p.second / n,
+                         app.paints[p.first]);
     }
 
     nivra::CloseStore();
