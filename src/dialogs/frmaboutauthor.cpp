@@ -4,6 +4,7 @@
 #include "dialogs/bookpicture.h"
 #include "dialogs/productinfo.h"
 #include "dialogs/units.h"
+#include "shell/twips.h"
 
 #include <QFrame>
 #include <QHBoxLayout>
@@ -28,7 +29,7 @@ frmaboutauthor::frmaboutauthor(const QWidget *owner)
 
     auto *image1 = new QLabel(this);
     image1->setObjectName(QStringLiteral("Image1"));
-    const QSize pictureSize = twipsSize(this, 1875, 2010);
+    const QSize pictureSize = nivra::twipsToPixels(1875, 2010);
     image1->setFixedSize(pictureSize);
     image1->setPixmap(bookPicture(pictureSize, devicePixelRatioF()));
 

@@ -4,6 +4,7 @@
 #include "dialogs/bookpicture.h"
 #include "dialogs/placement.h"
 #include "dialogs/units.h"
+#include "shell/twips.h"
 
 #include <QBoxLayout>
 #include <QPushButton>
@@ -35,7 +36,7 @@ InformationWindow::InformationWindow(const QString &objectName, const QString &c
     // Default button: Enter closes the window from whatever control has the
     // focus; Escape does so through QDialog's own cancel handling.
     m_cmdok = makeButton(QStringLiteral("cmdok"), QStringLiteral("OK"), this);
-    m_cmdok->setFixedSize(twipsSize(this, kOkWidthTwips, kOkHeightTwips));
+    m_cmdok->setFixedSize(nivra::twipsToPixels(kOkWidthTwips, kOkHeightTwips));
     m_cmdok->setDefault(true);
     connect(m_cmdok, &QPushButton::clicked, this, &InformationWindow::cmdok_Click);
 
@@ -49,11 +50,11 @@ InformationWindow::InformationWindow(const QString &objectName, const QString &c
 
 void InformationWindow::finishLayout(QBoxLayout *layout)
 {
-    const int margin = twipsToPixelsX(this, kMarginTwips);
+    const int margin = nivra::twipsToPixelsX(kMarginTwips);
     layout->setContentsMargins(margin, margin, margin, margin);
     setLayout(layout);
     m_cmdok->setFocus();
-    const QSize planned = twipsSize(this, m_widthTwips, m_heightTwips);
+    const QSize planned = nivra::twipsToPixels(m_widthTwips, m_heightTwips);
     const int width = qMax(planned.width(), layout->minimumSize().width());
     // Wrapped labels need the height their width gives them, which the plain
     // minimum size does not tell.

@@ -3,6 +3,7 @@
 #include "dialogs/appearance.h"
 #include "dialogs/bookpicture.h"
 #include "dialogs/units.h"
+#include "shell/twips.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -32,7 +33,7 @@ MessageWindow::MessageWindow()
                              namedFont(QStringLiteral("Comic Sans MS"), 12), kTextColour, this);
     m_lblMessage->setWordWrap(true);
     m_lblMessage->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    m_lblMessage->setGeometry(twipsRect(this, kTextLeft, kTextTop, kTextWidth, kTextHeight));
+    m_lblMessage->setGeometry(nivra::twipsRect(kTextLeft, kTextTop, kTextWidth, kTextHeight));
 
     m_imgQuestion = makeIcon(QStringLiteral("imgQuestion"), QStyle::SP_MessageBoxQuestion);
     m_imgInfo = makeIcon(QStringLiteral("imgInfo"), QStyle::SP_MessageBoxInformation);
@@ -41,9 +42,9 @@ MessageWindow::MessageWindow()
     m_cmdyes = makeButton(QStringLiteral("cmdyes"), QStringLiteral("Yes"), this);
     m_cmdok = makeButton(QStringLiteral("cmdok"), QStringLiteral("OK"), this);
     m_cmdno = makeButton(QStringLiteral("cmdno"), QStringLiteral("No"), this);
-    m_cmdyes->setGeometry(twipsRect(this, 1080, kButtonTop, kButtonWidth, kButtonHeight));
-    m_cmdok->setGeometry(twipsRect(this, 1680, kButtonTop, kButtonWidth, kButtonHeight));
-    m_cmdno->setGeometry(twipsRect(this, 2280, kButtonTop, kButtonWidth, kButtonHeight));
+    m_cmdyes->setGeometry(nivra::twipsRect(1080, kButtonTop, kButtonWidth, kButtonHeight));
+    m_cmdok->setGeometry(nivra::twipsRect(1680, kButtonTop, kButtonWidth, kButtonHeight));
+    m_cmdno->setGeometry(nivra::twipsRect(2280, kButtonTop, kButtonWidth, kButtonHeight));
     // Tab order No, OK, Yes: the first visible one takes the focus, so a
     // question starts on No and Enter at once is the cautious answer.
     setTabOrder(m_cmdno, m_cmdok);
@@ -52,14 +53,14 @@ MessageWindow::MessageWindow()
     connect(m_cmdno, &QPushButton::clicked, this, &MessageWindow::cmdno_Click);
     connect(m_cmdok, &QPushButton::clicked, this, &MessageWindow::cmdok_Click);
 
-    setFixedSize(twipsSize(this, kClientWidth, kClientHeight));
+    setFixedSize(nivra::twipsToPixels(kClientWidth, kClientHeight));
 }
 
 QLabel *MessageWindow::makeIcon(const QString &objectName, int standardPixmap)
 {
     auto *icon = new QLabel(this);
     icon->setObjectName(objectName);
-    const QRect place = twipsRect(this, kIconPlace[0], kIconPlace[1], kIconPlace[2], kIconPlace[3]);
+    const QRect place = nivra::twipsRect(kIconPlace[0], kIconPlace[1], kIconPlace[2], kIconPlace[3]);
     icon->setGeometry(place);
     icon->setPixmap(style()->standardIcon(QStyle::StandardPixmap(standardPixmap), nullptr, this)
                         .pixmap(place.size()));
@@ -94,13 +95,13 @@ void MessageWindow::showStyle(int boxStyle, const QString &text, const QString &
 // the height its words need and the window grows with it.
 void MessageWindow::fitMessageText()
 {
-    const QRect planned = twipsRect(this, kTextLeft, kTextTop, kTextWidth, kTextHeight);
+    const QRect planned = nivra::twipsRect(kTextLeft, kTextTop, kTextWidth, kTextHeight);
     const int needed = m_lblMessage->heightForWidth(planned.width());
     const int extra = qMax(0, needed - planned.height());
     m_lblMessage->resize(planned.width(), planned.height() + extra);
     for (QPushButton *button : {m_cmdyes, m_cmdok, m_cmdno})
-        button->move(button->x(), twipsToPixelsY(this, kButtonTop) + extra);
-    setFixedSize(twipsSize(this, kClientWidth, kClientHeight) + QSize(0, extra));
+        button->move(button->x(), nivra::twipsToPixelsY(kButtonTop) + extra);
+    setFixedSize(nivra::twipsToPixels(kClientWidth, kClientHeight) + QSize(0, extra));
 }
 
 void MessageWindow::cmdyes_Click()

@@ -22,7 +22,7 @@ namespace {
 
 QRect pixels(const Place &p)
 {
-    return QRect(twipsToPixelsX(p.left), twipsToPixelsY(p.top), twipsToPixelsX(p.width), twipsToPixelsY(p.height));
+    return twipsRect(p.left, p.top, p.width, p.height);
 }
 
 QFont fontOf(const FontSpec &f)

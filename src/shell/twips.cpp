@@ -31,4 +31,9 @@ QSize twipsToPixels(double widthTwips, double heightTwips)
     return QSize(twipsToPixelsX(widthTwips), twipsToPixelsY(heightTwips));
 }
 
+QRect twipsRect(double left, double top, double width, double height)
+{
+    return QRect(twipsToPixelsX(left), twipsToPixelsY(top), twipsToPixelsX(width), twipsToPixelsY(height));
+}
+
 } // namespace nivra

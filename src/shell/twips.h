@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QPoint>
+#include <QRect>
 #include <QSize>
 
 namespace nivra {
@@ -16,5 +17,6 @@ double pixelsToTwipsX(int pixels);
 double pixelsToTwipsY(int pixels);
 
 QSize twipsToPixels(double widthTwips, double heightTwips);
+QRect twipsRect(double left, double top, double width, double height);
 
 } // namespace nivra

@@ -1,5 +1,6 @@
 #include "dialogs/frmmessage.h"
 #include "dialogs/units.h"
+#include "shell/twips.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -215,7 +216,7 @@ private slots:
             QVERIFY(window->isModal());
             QCOMPARE(window->windowModality(), Qt::ApplicationModal);
             QCOMPARE(window->parentWidget(), nullptr);
-            QCOMPARE(window->size(), dialogs::twipsSize(window, 4200, 1500));
+            QCOMPARE(window->size(), nivra::twipsToPixels(4200, 1500));
             const QPoint screenCentre = window->screen()->availableGeometry().center();
             QVERIFY((window->frameGeometry().center() - screenCentre).manhattanLength() <= 2);
             QVERIFY(!(window->windowFlags() & Qt::WindowMinMaxButtonsHint));
@@ -246,7 +247,7 @@ private slots:
             QVERIFY(label->heightForWidth(label->width()) <= label->height());
             QVERIFY(label->geometry().bottom() < ok->geometry().top());
             QVERIFY(ok->geometry().bottom() < window->height());
-            QCOMPARE(window->height() > dialogs::twipsToPixelsY(window, 1500), grows);
+            QCOMPARE(window->height() > nivra::twipsToPixelsY(1500), grows);
             window->close();
         });
         box.MessageBox(text, 2, "Title");
