@@ -428,12 +428,22 @@ void GradientListBox::PaintTo(QPainter& painter, const QRect& exposed)
     // Gradients follow the target's pixel density, not the screen's.
     const qreal ratio = painter.device() ? painter.device()->devicePixelRatioF() : 1.0;
     painter_.Paint(painter, PaintState(ratio), exposed);
+    AfterPaint();
 }
 
 void GradientListBox::paintEvent(QPaintEvent* event)
 {
     QPainter painter(this);
     painter_.Paint(painter, PaintState(devicePixelRatioF()), event->rect());
+    AfterPaint();
+}
+
+void GradientListBox::AfterPaint()
+{
+    // Once the user pauses, the rows around the new view get shaped.
+    if (store_.FirstVisible() >= 0)
+        shapeAhead_.ViewChanged(store_.FirstVisible(), geometry_.VisibleRowCount(),
+                                store_.ListCount(), painter_.TextGeneration());
 }
 
 void GradientListBox::resizeEvent(QResizeEvent* event)

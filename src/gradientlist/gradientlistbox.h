@@ -8,6 +8,7 @@
 #include "gradientlist/listpainter.h"
 #include "gradientlist/listproperties.h"
 #include "gradientlist/listtypes.h"
+#include "gradientlist/shapeahead.h"
 
 #include <QPointF>
 #include <QWidget>
@@ -155,6 +156,8 @@ public:
     QRect ItemRect(int index) const;
     // Paints the control as it stands, e.g. into an offscreen image.
     void PaintTo(QPainter& painter, const QRect& exposed);
+    // Whether a row text is shaped and ready to draw (tests).
+    bool RowTextShaped(const QString& text) const { return painter_.TextShaped(text); }
     // Replaces the millisecond clock of the auto-repeat (tests).
     void SetRepeatClock(AutoRepeat::Clock clock) { repeat_.SetClock(std::move(clock)); }
 
@@ -198,6 +201,7 @@ private:
     void RequireDesignTime() const;
     void RequireRunTime() const;
     ListPaintState PaintState(qreal devicePixelRatio) const;
+    void AfterPaint();
     int ThumbTop() const;
 
     // input, in gradientlistinput.cpp
@@ -219,6 +223,9 @@ private:
     ListGeometry geometry_;
     ListProperties props_;
     ListPainter painter_;
+    ShapeAhead shapeAhead_{[this](int index, bool mayEvict) {
+        return index >= store_.ListCount() || painter_.PrepareText(store_.List(index), mayEvict);
+    }};
     AutoRepeat repeat_;
     std::vector<QImage> images_;
 

@@ -79,11 +79,11 @@ void ListPainter::Paint(QPainter& p, const ListPaintState& s, const QRect& expos
 
     if (s.hasFont && store.FirstVisible() >= 0) {
         p.setFont(s.font);
-        if (s.font != textCacheFont_ || s.devicePixelRatio != textCacheRatio_) {
-            textCache_.clear();
-            textCacheFont_ = s.font;
-            textCacheRatio_ = s.devicePixelRatio;
-        }
+        // Rows are shaped in the font as the painter resolves it for its
+        // device, as drawStaticText would.
+        const QPaintDevice* device = p.device();
+        texts_.SetContext(p.font(), device ? device->logicalDpiY() : 96, s.devicePixelRatio);
+        penSet_ = false;
         const int last = std::min(store.LastVisible(), store.ListCount() - 1);
         const int caret = store.CaretIndex();
         for (int i = store.FirstVisible(); i <= last; ++i) {
@@ -100,23 +100,20 @@ void ListPainter::Paint(QPainter& p, const ListPaintState& s, const QRect& expos
     PaintBorder(p, s);
 }
 
-const QStaticText& ListPainter::ShapedText(const QString& raw, const ListPaintState& s)
+bool ListPainter::PrepareText(const QString& text, bool mayEvict)
 {
-    // Shaping a word costs far more than drawing it; rows scrolled back
-    // into view reuse their shaped text. The cache is small and starts over
-    // when full or when the font or pixel density changes.
-    if (textCache_.size() > 512)
-        textCache_.clear();
-    auto found = textCache_.find(raw);
-    if (found != textCache_.end())
-        return found.value();
-    QString text = raw;
-    text.replace(u'\n', u' ').replace(u'\r', u' '); // always one line
-    QStaticText shaped(text);
-    shaped.setTextFormat(Qt::PlainText);
-    shaped.setTextWidth(-1);
-    shaped.prepare(QTransform(), s.font);
-    return textCache_.insert(raw, shaped).value();
+    if (!texts_.HasContext())
+        return false;
+    return texts_.Prepare(text, mayEvict);
+}
+
+void ListPainter::SetPenColour(QPainter& p, QRgb colour)
+{
+    if (penSet_ && colour == penColour_)
+        return;
+    p.setPen(QColor::fromRgb(colour));
+    penColour_ = colour;
+    penSet_ = true;
 }
 
 void ListPainter::PaintBackground(QPainter& p, const ListPaintState& s)
@@ -207,14 +204,26 @@ void ListPainter::PaintRow(QPainter& p, const ListPaintState& s, int index, bool
     const QRect textRect = rtl ? QRect(bw + bar, y, width - textLeft - bw - bar, g.RowPitch())
                                : QRect(textLeft, y, width - bw - bar - textLeft, g.RowPitch());
     if (textRect.width() > 0) {
-        const QStaticText& text = ShapedText(store.List(index), s);
-        qreal x = textRect.left();
-        if (rtl)
-            x = textRect.left() + textRect.width() - text.size().width();
-        p.setClipRect(textRect);
-        p.setPen(QColor::fromRgb(selected ? s.colours.selText : s.colours.text));
-        p.drawStaticText(QPointF(x, y), text);
-        p.setClipping(false);
+        const ShapedText& text = texts_.Get(store.List(index));
+        if (!text.glyphs.empty()) {
+            qreal x = textRect.left();
+            if (rtl)
+                x = textRect.left() + textRect.width() - qreal(text.width);
+            SetPenColour(p, selected ? s.colours.selText : s.colours.text);
+            // Most words lie well inside their cell; only those whose ink
+            // reaches its edge need the clip, which costs more than the draw.
+            const QRectF ink = QRectF(text.ink).translated(x, y);
+            const bool inside = ink.left() >= textRect.left() && ink.top() >= textRect.top()
+                && ink.right() <= textRect.left() + textRect.width()
+                && ink.bottom() <= textRect.top() + textRect.height();
+            if (inside) {
+                texts_.Draw(p, QPointF(x, y), text);
+            } else {
+                p.setClipRect(textRect);
+                texts_.Draw(p, QPointF(x, y), text);
+                p.setClipping(false);
+            }
+        }
     }
 
     if (focus && s.focused && s.props->ShowSelectRect) {
@@ -336,6 +345,13 @@ void ListPainter::PaintScrollBar(QPainter& p, const ListPaintState& s)
     Frame(p, thumb, s.colours.thumbBorder);
 }
 
+bool ListPainter::BorderKey::operator==(const BorderKey& o) const
+{
+    return width == o.width && height == o.height && borderWidth == o.borderWidth
+        && colour1 == o.colour1 && colour2 == o.colour2 && middleOut == o.middleOut
+        && shaped == o.shaped && std::equal(curves, curves + 4, o.curves) && ratio == o.ratio;
+}
+
 QPainterPath ListPainter::OutlinePath(const ListProperties& props, int width, int height)
 {
     const qreal limit = std::min(width, height);
@@ -410,12 +426,20 @@ void ListPainter::PaintBorder(QPainter& p, const ListPaintState& s)
     // Each strip is clipped to a trapezoid so neighbours meet on the
     // diagonal at the corners. Clipping is slow, so the clipped strips are
     // kept until the border changes.
-    const QString key = QString::asprintf("%d %d %d %u %u %d %d %d %d %d %d %g", w, h, bw,
-                                          unsigned(s.colours.border1), unsigned(s.colours.border2),
-                                          int(props.BorderMiddleOut), int(shaped), props.CurveTopLeft,
-                                          props.CurveTopRight, props.CurveBottomLeft,
-                                          props.CurveBottomRight, double(s.devicePixelRatio));
-    if (key != borderKey_) {
+    BorderKey key;
+    key.width = w;
+    key.height = h;
+    key.borderWidth = bw;
+    key.colour1 = s.colours.border1;
+    key.colour2 = s.colours.border2;
+    key.middleOut = props.BorderMiddleOut;
+    key.shaped = shaped;
+    key.curves[0] = props.CurveTopLeft;
+    key.curves[1] = props.CurveTopRight;
+    key.curves[2] = props.CurveBottomLeft;
+    key.curves[3] = props.CurveBottomRight;
+    key.ratio = s.devicePixelRatio;
+    if (!(key == borderKey_)) {
         borderKey_ = key;
         auto clipped = [&](const QPolygon& shape, const QRect& target, const QImage& image) {
             const qreal ratio = s.devicePixelRatio;

@@ -4,10 +4,9 @@
 #include "gradientlist/itemstore.h"
 #include "gradientlist/listgeometry.h"
 #include "gradientlist/listproperties.h"
+#include "gradientlist/shapedtextcache.h"
 
 #include <QFont>
-#include <QHash>
-#include <QStaticText>
 #include <QImage>
 #include <QPainterPath>
 #include <QRect>
@@ -57,6 +56,15 @@ public:
     // Rectangle of a visible item's row, in control coordinates.
     static QRect RowRect(const ListPaintState& state, int index);
 
+    // Shapes a row's text ahead of painting, in the font and at the density
+    // of the last paint; false when there has been no paint yet or, with
+    // mayEvict false, when the text cache is full.
+    bool PrepareText(const QString& text, bool mayEvict);
+    bool TextShaped(const QString& text) const { return texts_.Contains(text); }
+    // Changes whenever the shaped texts are thrown away.
+    int TextGeneration() const { return texts_.Generation(); }
+    const ShapedTextCache& Texts() const { return texts_; }
+
 private:
     void PaintBackground(QPainter& p, const ListPaintState& s);
     void PaintRow(QPainter& p, const ListPaintState& s, int index, bool selected, bool focus);
@@ -65,13 +73,24 @@ private:
     void PaintArrow(QPainter& p, int x, int y, int direction, QRgb colour);
     void PaintBorder(QPainter& p, const ListPaintState& s);
 
-    const QStaticText& ShapedText(const QString& text, const ListPaintState& s);
+    void SetPenColour(QPainter& p, QRgb colour);
 
-    QString borderKey_;
+    // What the clipped border strips were made from.
+    struct BorderKey {
+        int width = -1, height = -1, borderWidth = -1;
+        QRgb colour1 = 0, colour2 = 0;
+        bool middleOut = false, shaped = false;
+        int curves[4] = {0, 0, 0, 0};
+        qreal ratio = 0;
+        bool operator==(const BorderKey& o) const;
+    };
+    BorderKey borderKey_;
     QImage borderStrips_[4]; // top, bottom, left, right
-    QHash<QString, QStaticText> textCache_;
-    QFont textCacheFont_;
-    qreal textCacheRatio_ = 0;
+    ShapedTextCache texts_;
+    // The pen colour set during the current paint, so rows of one colour
+    // set it once.
+    QRgb penColour_ = 0;
+    bool penSet_ = false;
     CachedGradient background_;
     CachedGradient selectionBar_;
     CachedGradient track_;

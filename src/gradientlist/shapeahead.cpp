@@ -1,0 +1,87 @@
+#include "gradientlist/shapeahead.h"
+
+#include <QElapsedTimer>
+
+#include <algorithm>
+
+namespace nivra {
+
+ShapeAhead::ShapeAhead(ShapeRow shapeRow, QObject* parent)
+    : QObject(parent)
+    , shapeRow_(std::move(shapeRow))
+{
+    timer_.setSingleShot(false);
+    connect(&timer_, &QTimer::timeout, this, [this] { Slice(); });
+}
+
+void ShapeAhead::ViewChanged(int top, int rows, int count, int generation)
+{
+    if (count != count_ || generation != generation_) {
+        // Other items or other glyphs: the sweep starts over.
+        count_ = count;
+        generation_ = generation;
+        sweepNext_ = 0;
+        sweepDone_ = false;
+    }
+    top = std::max(0, top);
+    nearNext_ = std::min(count, top + std::max(0, rows));
+    nearEnd_ = std::min(count, nearNext_ + RowsAhead);
+    behindEnd_ = std::min(top, count);
+    behindNext_ = std::max(0, behindEnd_ - RowsBehind);
+    if (count <= 0) {
+        Stop();
+        return;
+    }
+    timer_.start(QuietMs);
+}
+
+void ShapeAhead::Stop()
+{
+    timer_.stop();
+}
+
+bool ShapeAhead::NextRow(int& index, bool& mayEvict)
+{
+    if (nearNext_ < nearEnd_) {
+        index = nearNext_++;
+        mayEvict = true;
+        return true;
+    }
+    if (behindNext_ < behindEnd_) {
+        index = behindNext_++;
+        mayEvict = true;
+        return true;
+    }
+    if (!sweepDone_ && sweepNext_ < count_) {
+        index = sweepNext_++;
+        mayEvict = false;
+        return true;
+    }
+    sweepDone_ = true;
+    return false;
+}
+
+void ShapeAhead::Slice()
+{
+    // After the quiet wait, slices follow each other as fast as the event
+    // loop allows.
+    if (timer_.interval() != 0)
+        timer_.setInterval(0);
+    QElapsedTimer clock;
+    clock.start();
+    const qint64 budget = qint64(SliceMicroseconds) * 1000;
+    do {
+        int index = 0;
+        bool mayEvict = false;
+        if (!NextRow(index, mayEvict)) {
+            timer_.stop();
+            return;
+        }
+        if (!shapeRow_(index, mayEvict) && !mayEvict) {
+            // The cache is full: the sweep is over.
+            sweepDone_ = true;
+        }
+    } while (clock.nsecsElapsed() < budget);
+}
+
+} // namespace nivra

@@ -1,0 +1,113 @@
+#include "gradientlist/shapedtext.h"
+
+#include <QPainter>
+#include <QTextLayout>
+
+#include <cmath>
+#include <limits>
+
+namespace nivra {
+
+namespace {
+// The width QStaticText gives a line when no text width is set (Qt's
+// largest fixed-point value, passed as pixels the way it does).
+constexpr qreal kUnlimitedWidth = qreal(std::numeric_limits<int>::max() / 256);
+} // namespace
+
+void TextShaper::Reset(const QFont& font)
+{
+    font_ = font;
+    slots_.clear();
+}
+
+std::uint16_t TextShaper::SlotFor(const QGlyphRun& run)
+{
+    const QRawFont font = run.rawFont();
+    const QGlyphRun::GlyphRunFlags flags = run.flags();
+    for (std::size_t i = 0; i < slots_.size(); ++i) {
+        if (slots_[i].flags == flags && slots_[i].font == font)
+            return static_cast<std::uint16_t>(i);
+    }
+    // Fallback fonts are few; the table cannot grow past a slot number.
+    if (slots_.size() >= std::numeric_limits<std::uint16_t>::max())
+        return 0;
+    slots_.push_back({font, flags});
+    return static_cast<std::uint16_t>(slots_.size() - 1);
+}
+
+ShapedText TextShaper::Shape(const QString& text)
+{
+    ShapedText out;
+    if (text.isEmpty())
+        return out;
+    // The layout QStaticText makes of plain text with no width set, so the
+    // glyphs land where drawStaticText would put them.
+    QTextLayout layout(text, font_);
+    layout.setCacheEnabled(true);
+    qreal height = 0;
+    layout.beginLayout();
+    for (;;) {
+        QTextLine line = layout.createLine();
+        if (!line.isValid())
+            break;
+        line.setLeadingIncluded(true);
+        line.setLineWidth(kUnlimitedWidth);
+        line.setPosition(QPointF(0, height));
+        height += line.height();
+        if (line.leading() < 0)
+            height += std::ceil(line.leading());
+        out.width = std::max(out.width, float(line.naturalTextWidth()));
+    }
+    layout.endLayout();
+
+    QRectF ink;
+    const QList<QGlyphRun> runs = layout.glyphRuns();
+    for (const QGlyphRun& run : runs) {
+        const std::uint16_t slot = SlotFor(run);
+        const QList<quint32> indexes = run.glyphIndexes();
+        const QList<QPointF> positions = run.positions();
+        const QRawFont& font = slots_[slot].font;
+        const qsizetype n = std::min(indexes.size(), positions.size());
+        out.glyphs.reserve(out.glyphs.size() + std::size_t(n));
+        for (qsizetype i = 0; i < n; ++i) {
+            out.glyphs.push_back({std::uint16_t(indexes[i]), slot, float(positions[i].x()),
+                                  float(positions[i].y())});
+            const QRectF box = font.boundingRect(indexes[i]);
+            if (!box.isEmpty())
+                ink |= box.translated(positions[i]);
+        }
+    }
+    out.glyphs.shrink_to_fit();
+    // A pixel more to each side: glyphs land on sub-pixel positions.
+    if (!ink.isEmpty())
+        out.ink = ink.toAlignedRect().adjusted(-1, 0, 1, 0);
+    return out;
+}
+
+void TextShaper::Draw(QPainter& painter, const QPointF& topLeft, const ShapedText& text)
+{
+    const std::size_t count = text.glyphs.size();
+    std::size_t start = 0;
+    while (start < count) {
+        // One run per stretch of glyphs in the same font.
+        const std::uint16_t slot = text.glyphs[start].font;
+        std::size_t end = start;
+        indexes_.clear();
+        positions_.clear();
+        while (end < count && text.glyphs[end].font == slot) {
+            indexes_.push_back(text.glyphs[end].index);
+            positions_.emplace_back(text.glyphs[end].x, text.glyphs[end].y);
+            ++end;
+        }
+        if (slot < slots_.size()) {
+            QGlyphRun run;
+            run.setRawFont(slots_[slot].font);
+            run.setFlags(slots_[slot].flags);
+            run.setRawData(indexes_.data(), positions_.data(), int(indexes_.size()));
+            painter.drawGlyphRun(topLeft, run);
+        }
+        start = end;
+    }
+}
+
+} // namespace nivra
