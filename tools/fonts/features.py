@@ -25,10 +25,11 @@ def ligatures(font, shaped, pieces, shape_more):
     return clusters, signs.sign_ligatures(font, shaped, pieces, clusters)
 
 
-def build(font, shaped, pieces, clusters, fused_signs):
-    """Returns the feature file text."""
+def build(font, shaped, pieces, clusters, fused_signs, flat_isign=False):
+    """Returns the feature file text. flat_isign writes the i-sign rules as
+    one plain list (slow to shape, same result), to check the quick form by."""
     lines = ["languagesystem DFLT dflt;", "languagesystem latn dflt;", "",
-             isign.feature_code(font, shaped),
+             (isign.flat_feature_code if flat_isign else isign.feature_code)(font, shaped),
              # One lookup, so that the longest run that Noto fuses wins.
              signs.ligature_code("clusters", clusters + fused_signs),
              "",
