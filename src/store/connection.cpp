@@ -2,6 +2,7 @@
 
 #include "store/connectionstring.h"
 #include "store/storeerror.h"
+#include "store/leftovers.h"
 #include "store/storekey.h"
 
 #include <QCoreApplication>
@@ -286,9 +287,11 @@ void createEmptyStore(const QString &path, const QString &password)
     const QFileInfo info(path);
     // Built beside the final name and renamed into place, so a store that
     // exists is always a whole one.
-    const QString temp = info.absolutePath() + QStringLiteral("/.") + info.fileName()
-        + QStringLiteral(".new-") + QString::number(QCoreApplication::applicationPid());
+    const QString tempPrefix = QStringLiteral(".") + info.fileName() + QStringLiteral(".new-");
+    const QString temp = info.absolutePath() + QLatin1Char('/') + tempPrefix
+        + QString::number(QCoreApplication::applicationPid());
     QFile::remove(temp);
+    removeLeftoversOfEndedBuilds(info.absolutePath(), tempPrefix);
 
     sqlite3 *db = nullptr;
     int rc = sqlite3_open_v2(QFile::encodeName(temp).constData(), &db,

@@ -1,6 +1,7 @@
 #include "storefixture.h"
 
 #include "store/connectionstring.h"
+#include "store/leftovers.h"
 #include "store/storeconfig.h"
 #include "store/storeerror.h"
 
@@ -47,6 +48,34 @@ class StoreFilesTest : public QObject
     Q_OBJECT
 
 private slots:
+    // What a killed builder left behind goes at the next build; a build still
+    // running, the store itself and other files stay.
+    void halfBuiltStoresOfEndedRunsAreRemoved()
+    {
+        StoreFolder folder;
+        QProcess ended;
+        ended.start(QStringLiteral("true"), {});
+        QVERIFY(ended.waitForStarted());
+        const QString endedPid = QString::number(ended.processId());
+        QVERIFY(ended.waitForFinished());
+        const QString runningPid = QString::number(QCoreApplication::applicationPid());
+        const QDir dir(folder.path());
+        writeBytes(dir.filePath(QStringLiteral(".Divev.mdb.new-") + endedPid), "half");
+        writeBytes(dir.filePath(QStringLiteral(".Divev.mdb.new-notes")), "mine");
+        QVERIFY(dir.mkpath(QStringLiteral(".Divev-building-") + endedPid + QStringLiteral("/inner")));
+        QVERIFY(dir.mkpath(QStringLiteral(".Divev-building-") + runningPid));
+
+        OpenStore(); // creates the store, sweeping its own kind of leftover
+        removeLeftoversOfEndedBuilds(folder.path(), QStringLiteral(".Divev-building-"));
+
+        QStringList left = dir.entryList(QDir::Files | QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot);
+        left.sort();
+        QStringList expected = {QStringLiteral(".Divev-building-") + runningPid,
+                                QStringLiteral(".Divev.mdb.new-notes"), QStringLiteral("Divev.mdb")};
+        expected.sort();
+        QCOMPARE(left.join(QLatin1Char(' ')), expected.join(QLatin1Char(' ')));
+    }
+
     void aMissingStoreIsCreatedEncryptedWithEmptyTables()
     {
         StoreFolder folder;

@@ -2,6 +2,7 @@
 
 #include "store/connection.h"
 #include "store/connectionstring.h"
+#include "store/leftovers.h"
 #include "store/querycatalogue.h"
 #include "store/recordset.h"
 #include "store/storeerror.h"
@@ -45,9 +46,10 @@ WriteResult WriteDefaultStore(const QString &folder, const QString &password,
     if (QFileInfo::exists(target))
         return WriteResult::AlreadyThere;
 
-    const QString workFolder = QDir(folder).filePath(
-        QStringLiteral(".Divev-building-%1").arg(QCoreApplication::applicationPid()));
+    const QString workPrefix = QStringLiteral(".Divev-building-");
+    const QString workFolder = QDir(folder).filePath(workPrefix + QString::number(QCoreApplication::applicationPid()));
     QDir(workFolder).removeRecursively();
+    removeLeftoversOfEndedBuilds(folder, workPrefix);
     if (!QDir().mkpath(workFolder)) {
         *error = QStringLiteral("cannot create %1").arg(QDir::toNativeSeparators(workFolder));
         return WriteResult::Failed;
