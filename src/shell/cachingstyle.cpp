@@ -4,10 +4,11 @@
 #include <QPaintEngine>
 #include <QPainter>
 #include <QPixmap>
-#include <QPixmapCache>
+#include <QHash>
 #include <QStyleOption>
 
 #include <cmath>
+#include <cstring>
 
 namespace nivra {
 
@@ -34,34 +35,65 @@ bool plainPlacement(const QPainter *painter)
     return type <= QTransform::TxTranslate && painter->opacity() == 1.0 && ratio == std::floor(ratio);
 }
 
-QString lookOf(const QStyleOption &o, qreal ratio)
+// Everything that decides how an element looks, as plain numbers.
+struct Look {
+    int element = 0;
+    int width = 0;
+    int height = 0;
+    uint state = 0;
+    qint64 palette = 0;
+    int direction = 0;
+    int ratio = 1;
+    int extra[10] = {}; // ten: no padding anywhere, so bytes compare as values
+
+    bool operator==(const Look &o) const { return std::memcmp(this, &o, sizeof(Look)) == 0; }
+};
+
+size_t qHash(const Look &look, size_t seed = 0) { return qHashBits(&look, sizeof(Look), seed); }
+
+Look lookOf(int element, const QStyleOption &o, const QPainter *painter)
 {
-    return QStringLiteral("%1x%2:%3:%4:%5:%6")
-        .arg(o.rect.width())
-        .arg(o.rect.height())
-        .arg(uint(o.state), 0, 16)
-        .arg(o.palette.cacheKey())
-        .arg(int(o.direction))
-        .arg(ratio);
+    Look look;
+    static_assert(sizeof(Look) == 72, "no padding bytes");
+    look.element = element;
+    look.width = o.rect.width();
+    look.height = o.rect.height();
+    look.state = uint(o.state);
+    look.palette = o.palette.cacheKey();
+    look.direction = int(o.direction);
+    look.ratio = int(deviceRatio(painter));
+    return look;
 }
 
-// Draws from the picture stored under key, making it with draw() first
+// The pictures made so far. Text boxes and scroll bars come in a handful of
+// looks each, so a small store serves them; it starts over when it grows.
+QHash<Look, QPixmap> &pictures()
+{
+    static QHash<Look, QPixmap> kept;
+    return kept;
+}
+
+// Draws from the picture kept for the look, making it with draw() first
 // when there is none. draw() paints the element at the origin.
 template <typename Draw>
-void drawFromPicture(QPainter *painter, const QRect &rect, const QString &key, Draw draw)
+void drawFromPicture(QPainter *painter, const QRect &rect, const Look &look, Draw draw)
 {
-    QPixmap picture;
-    if (!QPixmapCache::find(key, &picture)) {
-        const qreal ratio = deviceRatio(painter);
-        picture = QPixmap(rect.size() * ratio);
+    constexpr qsizetype kMostPictures = 64;
+    QHash<Look, QPixmap> &kept = pictures();
+    auto found = kept.constFind(look);
+    if (found == kept.constEnd()) {
+        const qreal ratio = look.ratio;
+        QPixmap picture(rect.size() * ratio);
         picture.setDevicePixelRatio(ratio);
         picture.fill(Qt::transparent);
         QPainter p(&picture);
         draw(&p);
         p.end();
-        QPixmapCache::insert(key, picture);
+        if (kept.size() >= kMostPictures)
+            kept.clear();
+        found = kept.insert(look, picture);
     }
-    painter->drawPixmap(rect.topLeft(), picture);
+    painter->drawPixmap(rect.topLeft(), found.value());
 }
 
 } // namespace
@@ -76,9 +108,12 @@ void CachingStyle::drawPrimitive(PrimitiveElement element, const QStyleOption *o
         QProxyStyle::drawPrimitive(element, option, painter, widget);
         return;
     }
-    const QString key = QStringLiteral("nivra-panel:") + lookOf(*frame, deviceRatio(painter))
-        + QStringLiteral(":%1:%2:%3").arg(frame->lineWidth).arg(frame->midLineWidth).arg(int(frame->features));
-    drawFromPicture(painter, option->rect, key, [&](QPainter *p) {
+    Look look = lookOf(element, *frame, painter);
+    look.extra[0] = frame->lineWidth;
+    look.extra[1] = frame->midLineWidth;
+    look.extra[2] = int(frame->features);
+    look.extra[3] = int(frame->frameShape);
+    drawFromPicture(painter, option->rect, look, [&](QPainter *p) {
         QStyleOptionFrame at(*frame);
         at.rect.moveTo(0, 0);
         QProxyStyle::drawPrimitive(element, &at, p, widget);
@@ -93,18 +128,18 @@ void CachingStyle::drawComplexControl(ComplexControl control, const QStyleOption
         QProxyStyle::drawComplexControl(control, option, painter, widget);
         return;
     }
-    const QString key = QStringLiteral("nivra-scrollbar:") + lookOf(*slider, deviceRatio(painter))
-        + QStringLiteral(":%1:%2:%3:%4:%5:%6:%7:%8:%9")
-              .arg(uint(slider->subControls), 0, 16)
-              .arg(uint(slider->activeSubControls), 0, 16)
-              .arg(int(slider->orientation))
-              .arg(slider->minimum)
-              .arg(slider->maximum)
-              .arg(slider->sliderPosition)
-              .arg(slider->pageStep)
-              .arg(slider->upsideDown)
-              .arg(slider->singleStep);
-    drawFromPicture(painter, option->rect, key, [&](QPainter *p) {
+    // Scroll bars are told apart from panels by the element number's range.
+    Look look = lookOf(0x10000 + control, *slider, painter);
+    look.extra[0] = int(slider->subControls);
+    look.extra[1] = int(slider->activeSubControls);
+    look.extra[2] = int(slider->orientation);
+    look.extra[3] = slider->minimum;
+    look.extra[4] = slider->maximum;
+    look.extra[5] = slider->sliderPosition;
+    look.extra[6] = slider->pageStep;
+    look.extra[7] = slider->upsideDown;
+    look.extra[8] = slider->singleStep;
+    drawFromPicture(painter, option->rect, look, [&](QPainter *p) {
         QStyleOptionSlider at(*slider);
         at.rect.moveTo(0, 0);
         QProxyStyle::drawComplexControl(control, &at, p, widget);
