@@ -33,3 +33,19 @@ function(nivra_test name)
   file(MAKE_DIRECTORY ${scratch}/runtime ${scratch}/config)
   file(CHMOD ${scratch}/runtime DIRECTORY_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE)
 endfunction()
+
+# Runs an existing test executable again at fractional and double screen
+# scales, optionally limited to some of its test functions:
+#   nivra_scaled_test(<test> [FUNCTIONS f1 f2 ...])  ->  <test>_scale1.25, <test>_scale2
+function(nivra_scaled_test name)
+  cmake_parse_arguments(ARG "" "" "FUNCTIONS" ${ARGN})
+  foreach(scale 1.25 2)
+    set(scaled ${name}_scale${scale})
+    add_test(NAME ${scaled} COMMAND ${name} ${ARG_FUNCTIONS})
+    set(scratch ${CMAKE_BINARY_DIR}/test-scratch/${scaled})
+    file(MAKE_DIRECTORY ${scratch}/runtime ${scratch}/config)
+    file(CHMOD ${scratch}/runtime DIRECTORY_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE)
+    set_tests_properties(${scaled} PROPERTIES TIMEOUT 120
+      ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QT_SCALE_FACTOR=${scale};XDG_RUNTIME_DIR=${scratch}/runtime;XDG_CONFIG_HOME=${scratch}/config;NIVRA_PROGRAM_DIR=${NIVRA_PROGRAM_DIR}")
+  endforeach()
+endfunction()
