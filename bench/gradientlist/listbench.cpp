@@ -4,13 +4,16 @@
 //
 // Runs headless (offscreen) unless QT_QPA_PLATFORM says otherwise.
 #include "gradientlist/gradientlistbox.h"
+#include "gradientlist/shapedtext.h"
 #include "shell/appfonts.h"
 
 #include <QApplication>
 #include <QBackingStore>
 #include <QFontInfo>
 #include <QImage>
+#include <QElapsedTimer>
 #include <QPainter>
+#include <QStaticText>
 #include <QWheelEvent>
 
 #include <benchmark/benchmark.h>
@@ -234,6 +237,110 @@ BENCHMARK(ScrollToNewRows)
     ->ArgsProduct({{24000, Million}, {0, 1}})
     ->ArgNames({"items", "font"})
     ->Unit(benchmark::kMicrosecond);
+
+// Lets the list shape rows while "the user is idle", until it has no more
+// to do or `seconds` have passed.
+void IdleUntilShaped(GradientListBox& list, int seconds)
+{
+    QElapsedTimer clock;
+    clock.start();
+    while (list.ShapingAhead() && clock.elapsed() < seconds * 1000)
+        QApplication::processEvents(QEventLoop::AllEvents, 50);
+}
+
+// As ScrollToNewRows, after the list has had idle time to shape rows ahead
+// of need: a 24,000-word list is then shaped whole, a 1,000,000-word one
+// only as far as the text cache's bound.
+void ScrollToNewRowsShapedAhead(benchmark::State& state)
+{
+    const int count = static_cast<int>(state.range(0));
+    const QFont font = BenchFont(static_cast<int>(state.range(1)));
+    if (state.range(1) == 1 && !ShippedFontLoaded()) {
+        state.SkipWithError("the program's fonts are not in <build>/bin/fonts");
+        return;
+    }
+    constexpr int rows = 25;
+    auto list = MakeWordList(count, rows, font);
+    QImage image(list->size(), BackingStoreFormat());
+    QPainter painter(&image);
+    list->PaintTo(painter, image.rect());
+    IdleUntilShaped(*list, 120);
+    const int pages = count / rows;
+    int step = pages * 5 / 8 + 1;
+    while (std::gcd(step, pages) != 1)
+        ++step;
+    int page = 0;
+    for (auto _ : state) {
+        page = (page + step) % pages;
+        list->DisplayFrom(page * rows);
+        list->PaintTo(painter, image.rect());
+        benchmark::ClobberMemory();
+    }
+    state.counters["shaped"] = list->ShapedRowTexts();
+}
+BENCHMARK(ScrollToNewRowsShapedAhead)
+    ->ArgsProduct({{24000, Million}, {0, 1}})
+    ->ArgNames({"items", "font"})
+    ->Unit(benchmark::kMicrosecond);
+
+// Shaping one new row: arg 0 as QStaticText was prepared, arg 1 into the
+// list's compact glyphs; second arg the font.
+void ShapeOneRow(benchmark::State& state)
+{
+    const QFont font = BenchFont(static_cast<int>(state.range(1)));
+    if (state.range(1) == 1 && !ShippedFontLoaded()) {
+        state.SkipWithError("the program's fonts are not in <build>/bin/fonts");
+        return;
+    }
+    QImage image(10, 10, BackingStoreFormat());
+    QPainter painter(&image);
+    painter.setFont(font);
+    nivra::TextShaper shaper;
+    shaper.Reset(painter.font());
+    const std::vector<QString>& words = DictionaryWords();
+    size_t next = 0;
+    for (auto _ : state) {
+        const QString& word = words[next++ % words.size()];
+        if (state.range(0) == 0) {
+            QStaticText text(word);
+            text.setTextFormat(Qt::PlainText);
+            text.setTextWidth(-1);
+            text.prepare(QTransform(), font);
+            benchmark::DoNotOptimize(text.size());
+        } else {
+            benchmark::DoNotOptimize(shaper.Shape(word));
+        }
+    }
+}
+BENCHMARK(ShapeOneRow)
+    ->ArgsProduct({{0, 1}, {0, 1}})
+    ->ArgNames({"glyphs", "font"})
+    ->Unit(benchmark::kMicrosecond);
+
+// Heap the shaped-row cache takes once idle shaping is over, per list item
+// and per shaped text, in the dictionary's font.
+void ShapedRowMemory(benchmark::State& state)
+{
+    const int count = static_cast<int>(state.range(0));
+    if (!ShippedFontLoaded()) {
+        state.SkipWithError("the program's fonts are not in <build>/bin/fonts");
+        return;
+    }
+    for (auto _ : state) {
+        auto list = MakeWordList(count, 25, BenchFont(1));
+        QImage image(list->size(), BackingStoreFormat());
+        QPainter painter(&image);
+        malloc_trim(0);
+        const long before = HeapInUse();
+        list->PaintTo(painter, image.rect());
+        IdleUntilShaped(*list, 120);
+        const long after = HeapInUse();
+        state.counters["shaped"] = list->ShapedRowTexts();
+        state.counters["bytes_per_item"] = double(after - before) / count;
+        state.counters["bytes_per_text"] = double(after - before) / std::max(1, list->ShapedRowTexts());
+    }
+}
+BENCHMARK(ShapedRowMemory)->Arg(24000)->Arg(Million)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 void WheelStepMillionItems(benchmark::State& state)
 {

@@ -156,8 +156,11 @@ public:
     QRect ItemRect(int index) const;
     // Paints the control as it stands, e.g. into an offscreen image.
     void PaintTo(QPainter& painter, const QRect& exposed);
-    // Whether a row text is shaped and ready to draw (tests).
+    // Whether a row text is shaped and ready to draw, how many are, and
+    // whether more are being shaped while idle (tests and benchmarks).
     bool RowTextShaped(const QString& text) const { return painter_.TextShaped(text); }
+    int ShapedRowTexts() const { return painter_.Texts().Size(); }
+    bool ShapingAhead() const { return shapeAhead_.Busy(); }
     // Replaces the millisecond clock of the auto-repeat (tests).
     void SetRepeatClock(AutoRepeat::Clock clock) { repeat_.SetClock(std::move(clock)); }
 

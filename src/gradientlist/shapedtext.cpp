@@ -45,6 +45,7 @@ ShapedText TextShaper::Shape(const QString& text)
     QTextLayout layout(text, font_);
     layout.setCacheEnabled(true);
     qreal height = 0;
+    std::vector<QTextLine> lines;
     layout.beginLayout();
     for (;;) {
         QTextLine line = layout.createLine();
@@ -57,30 +58,36 @@ ShapedText TextShaper::Shape(const QString& text)
         if (line.leading() < 0)
             height += std::ceil(line.leading());
         out.width = std::max(out.width, float(line.naturalTextWidth()));
+        lines.push_back(line);
     }
     layout.endLayout();
 
+    // Runs are taken line by line: QTextLayout::glyphRuns would merge them
+    // by font, which costs more than the draw saves.
     QRectF ink;
-    const QList<QGlyphRun> runs = layout.glyphRuns();
-    for (const QGlyphRun& run : runs) {
-        const std::uint16_t slot = SlotFor(run);
-        const QList<quint32> indexes = run.glyphIndexes();
-        const QList<QPointF> positions = run.positions();
-        const QRawFont& font = slots_[slot].font;
-        const qsizetype n = std::min(indexes.size(), positions.size());
-        out.glyphs.reserve(out.glyphs.size() + std::size_t(n));
-        for (qsizetype i = 0; i < n; ++i) {
-            out.glyphs.push_back({std::uint16_t(indexes[i]), slot, float(positions[i].x()),
-                                  float(positions[i].y())});
-            const QRectF box = font.boundingRect(indexes[i]);
-            if (!box.isEmpty())
-                ink |= box.translated(positions[i]);
+    for (const QTextLine& line : lines) {
+        const QList<QGlyphRun> runs = line.glyphRuns();
+        for (const QGlyphRun& run : runs) {
+            const std::uint16_t slot = SlotFor(run);
+            const QList<quint32> indexes = run.glyphIndexes();
+            const QList<QPointF> positions = run.positions();
+            const QRawFont& font = slots_[slot].font;
+            const qsizetype n = std::min(indexes.size(), positions.size());
+            out.glyphs.reserve(out.glyphs.size() + std::size_t(n));
+            for (qsizetype i = 0; i < n; ++i) {
+                out.glyphs.push_back({std::uint16_t(indexes[i]), slot, float(positions[i].x()),
+                                      float(positions[i].y())});
+                const QRectF box = font.boundingRect(indexes[i]);
+                if (!box.isEmpty())
+                    ink |= box.translated(positions[i]);
+            }
         }
     }
     out.glyphs.shrink_to_fit();
-    // A pixel more to each side: glyphs land on sub-pixel positions.
+    // A pixel more on every side: glyphs land on sub-pixel positions, and
+    // at a higher pixel ratio they are hinted at their device size.
     if (!ink.isEmpty())
-        out.ink = ink.toAlignedRect().adjusted(-1, 0, 1, 0);
+        out.ink = ink.toAlignedRect().adjusted(-1, -1, 1, 1);
     return out;
 }
 

@@ -52,19 +52,22 @@ const ShapedText* ShapedTextCache::Find(const QString& text)
     // Seen again: it moves to the young generation.
     ShapedText shaped = std::move(old.value());
     old_.erase(old);
-    if (young_.size() >= generationSize_) {
-        old_ = std::move(young_);
-        young_ = QHash<QString, ShapedText>();
-    }
+    MakeRoom();
     return &young_.insert(text, std::move(shaped)).value();
+}
+
+void ShapedTextCache::MakeRoom()
+{
+    if (young_.size() < generationSize_)
+        return;
+    // The texts not seen for a whole generation go; the young become old.
+    old_ = std::move(young_);
+    young_ = QHash<QString, ShapedText>();
 }
 
 const ShapedText& ShapedTextCache::Insert(const QString& text)
 {
-    if (young_.size() >= generationSize_) {
-        old_ = std::move(young_);
-        young_ = QHash<QString, ShapedText>();
-    }
+    MakeRoom();
     return young_.insert(text, shaper_.Shape(OneLine(text))).value();
 }
 

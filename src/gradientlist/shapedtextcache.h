@@ -14,13 +14,16 @@ namespace nivra {
 //
 // Keyed by the text itself, so an item whose text changes, moves or goes
 // away can never pick up another item's glyphs. The cache holds at most
-// Capacity() texts in two generations: lookups move a text into the young
-// one, and when the young one is full the old one is dropped and the young
-// one takes its place. Texts in use stay; texts not seen for a generation
-// go, a few thousand at a time, never the whole cache at once.
+// Capacity() texts in two generations: new texts and texts seen again go
+// into the young one; when it holds half the capacity, the old generation
+// (texts not seen for a whole generation) is dropped and the young one
+// becomes old. Texts in use stay, the cache never empties to make room,
+// and a list of up to half the capacity stays shaped whole.
 class ShapedTextCache {
 public:
-    explicit ShapedTextCache(int capacity = 32768);
+    // Twice the 24,000 words of the dictionary's list, so it stays shaped
+    // whole; about 13 MB at most.
+    explicit ShapedTextCache(int capacity = 65536);
 
     // Texts are shaped in `font` as resolved for the painting device; a
     // change of font, resolution or pixel ratio empties the cache.
@@ -49,6 +52,7 @@ public:
 private:
     const ShapedText* Find(const QString& text);
     const ShapedText& Insert(const QString& text);
+    void MakeRoom();
 
     TextShaper shaper_;
     QFont font_;
