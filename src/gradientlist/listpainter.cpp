@@ -22,6 +22,20 @@ const QImage& CachedGradient::Get(const GradientSpec& logical, qreal devicePixel
     return image_;
 }
 
+const QImage& ReadyImage::Get(const QImage& source)
+{
+    if (source.cacheKey() == key_ && !image_.isNull())
+        return image_;
+    key_ = source.cacheKey();
+    const QImage::Format format = source.format();
+    if (format == QImage::Format_RGB32 || format == QImage::Format_ARGB32_Premultiplied)
+        image_ = source;
+    else
+        image_ = source.convertToFormat(source.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied
+                                                                 : QImage::Format_RGB32);
+    return image_;
+}
+
 namespace {
 
 void FillLine(QPainter& p, int x, int y, int w, int h, QRgb colour)
@@ -122,6 +136,7 @@ void ListPainter::PaintBackground(QPainter& p, const ListPaintState& s)
     const QRect all(0, 0, in.width, in.height);
     const QImage* picture = s.colours.picture;
     if (picture && !picture->isNull()) {
+        picture = &picture_.Get(*picture);
         p.fillRect(all, QColor::fromRgb(s.colours.back1));
         switch (s.colours.pictureMode) {
         case 1:
@@ -194,7 +209,10 @@ void ListPainter::PaintRow(QPainter& p, const ListPaintState& s, int index, bool
         if (image >= 0 && image < static_cast<int>(s.itemImages->size())) {
             const QRect target = Mirror(QRect(bw + (checkBox ? 20 : 2), rowTop, imageSize, imageSize),
                                         width, rtl);
-            p.drawImage(QRectF(target), (*s.itemImages)[static_cast<size_t>(image)]);
+            if (itemImages_.size() < s.itemImages->size())
+                itemImages_.resize(s.itemImages->size());
+            const size_t at = static_cast<size_t>(image);
+            p.drawImage(QRectF(target), itemImages_[at].Get((*s.itemImages)[at]));
         }
     }
 

@@ -44,6 +44,17 @@ private:
     QImage image_;
 };
 
+// A picture the user gave, converted once into a format the raster engine
+// copies or blends as it is, instead of converting it on every paint.
+class ReadyImage {
+public:
+    const QImage& Get(const QImage& source);
+
+private:
+    qint64 key_ = 0;
+    QImage image_;
+};
+
 // Paints the whole control from prepared images: background, rows,
 // scroll bar and border. Gradients are made at device pixels so the
 // control stays crisp at any scale.
@@ -87,6 +98,8 @@ private:
     BorderKey borderKey_;
     QImage borderStrips_[4]; // top, bottom, left, right
     ShapedTextCache texts_;
+    ReadyImage picture_;
+    std::vector<ReadyImage> itemImages_;
     // The pen colour set during the current paint, so rows of one colour
     // set it once.
     QRgb penColour_ = 0;

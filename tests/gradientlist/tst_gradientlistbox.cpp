@@ -149,6 +149,7 @@ private slots:
     void paintsCrispAtTheScreenScale();
     void rowTextIsDrawnAsStored();
     void itemPicturesAreDrawnBesideTheirItems();
+    void pictureChangesShowAtOnceInAnyFormat();
     void screenReaderSeesItemsSelectionAndCount();
 };
 
@@ -834,6 +835,27 @@ void GradientListBoxTest::itemPicturesAreDrawnBesideTheirItems()
     QCOMPARE(image.pixel(bw + 3, row1.top() + 1) & 0xFFFFFFu, qRgb(255, 0, 255) & 0xFFFFFFu);
     const QRect row2 = w.list->ItemRect(2);
     QVERIFY((image.pixel(bw + 3, row2.top() + 1) & 0xFFFFFFu) != (qRgb(255, 0, 255) & 0xFFFFFFu));
+}
+
+void GradientListBoxTest::pictureChangesShowAtOnceInAnyFormat()
+{
+    // The painter keeps pictures converted for drawing; a new picture, or
+    // the first one again, must show on the next paint.
+    QImage red(256, 256, QImage::Format_ARGB32);
+    red.fill(qRgb(255, 0, 0));
+    QImage blue(256, 256, QImage::Format_Indexed8);
+    blue.setColorTable({qRgb(0, 0, 255)});
+    blue.fill(0);
+    ListWindow w(3);
+    auto centre = [&] {
+        const QImage image = Render(w.list);
+        return image.pixel(image.width() / 2, image.height() / 2) & 0xFFFFFFu;
+    };
+    const QImage* pictures[] = {&red, &blue, &red};
+    for (const QImage* picture : pictures) {
+        w.list->SetPicture(*picture);
+        QCOMPARE(centre(), picture->pixel(0, 0) & 0xFFFFFFu);
+    }
 }
 
 void GradientListBoxTest::screenReaderSeesItemsSelectionAndCount()
