@@ -223,7 +223,7 @@ void ListPainter::PaintRow(QPainter& p, const ListPaintState& s, int index, bool
                                : QRect(textLeft, y, width - bw - bar - textLeft, g.RowPitch());
     if (textRect.width() > 0) {
         const ShapedText& text = texts_.Get(store.List(index));
-        if (!text.glyphs.empty()) {
+        if (!text.Empty()) {
             qreal x = textRect.left();
             if (rtl)
                 x = textRect.left() + textRect.width() - qreal(text.width);
@@ -231,7 +231,8 @@ void ListPainter::PaintRow(QPainter& p, const ListPaintState& s, int index, bool
             // Most words lie well inside their cell; only those whose ink
             // reaches its edge need the clip, which costs more than the draw.
             const QRectF ink = QRectF(text.ink).translated(x, y);
-            const bool inside = ink.left() >= textRect.left() && ink.top() >= textRect.top()
+            const bool inside = !text.ink.isEmpty() && ink.left() >= textRect.left()
+                && ink.top() >= textRect.top()
                 && ink.right() <= textRect.left() + textRect.width()
                 && ink.bottom() <= textRect.top() + textRect.height();
             if (inside) {

@@ -40,6 +40,14 @@ ShapedText TextShaper::Shape(const QString& text)
     ShapedText out;
     if (text.isEmpty())
         return out;
+    if (font_.underline() || font_.overline() || font_.strikeOut()) {
+        out.decorated = std::make_shared<QStaticText>(text);
+        out.decorated->setTextFormat(Qt::PlainText);
+        out.decorated->setTextWidth(-1);
+        out.decorated->prepare(QTransform(), font_);
+        out.width = float(out.decorated->size().width());
+        return out;
+    }
     // The layout QStaticText makes of plain text with no width set, so the
     // glyphs land where drawStaticText would put them.
     QTextLayout layout(text, font_);
@@ -93,6 +101,10 @@ ShapedText TextShaper::Shape(const QString& text)
 
 void TextShaper::Draw(QPainter& painter, const QPointF& topLeft, const ShapedText& text)
 {
+    if (text.decorated) {
+        painter.drawStaticText(topLeft, *text.decorated);
+        return;
+    }
     const std::size_t count = text.glyphs.size();
     std::size_t start = 0;
     while (start < count) {

@@ -5,9 +5,11 @@
 #include <QPointF>
 #include <QRawFont>
 #include <QRect>
+#include <QStaticText>
 #include <QString>
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 class QPainter;
@@ -26,11 +28,13 @@ struct ShapedText {
     };
     std::vector<Glyph> glyphs;
     float width = 0; // advance width, for right alignment
-    // Ink bounds from the top-left, rounded outward; empty when nothing shows.
+    // Ink bounds from the top-left, rounded outward; empty when unknown.
     QRect ink;
+    // Text in an underlined, overlined or struck-out font, kept whole: Qt
+    // places those lines differently for glyph runs at higher pixel ratios.
+    std::shared_ptr<QStaticText> decorated;
 
-    // Bytes this text holds on the heap besides the object itself.
-    std::size_t HeapBytes() const { return glyphs.capacity() * sizeof(Glyph); }
+    bool Empty() const { return glyphs.empty() && !decorated; }
 };
 
 // Shapes lines of text in one font the way QStaticText lays them out (one

@@ -27,6 +27,11 @@ QFont TestFont(const QString& which)
     }
     QFont font;
     font.setPixelSize(which == "plain12" ? 12 : 16);
+    // A form may give the list an underlined or struck-out font.
+    if (which == "decorated") {
+        font.setUnderline(true);
+        font.setStrikeOut(true);
+    }
     return font;
 }
 
@@ -98,7 +103,7 @@ void ShapedTextTest::drawsTheSamePixelsAsStaticText_data()
     QTest::addColumn<QString>("font");
     QTest::addColumn<qreal>("ratio");
     QTest::addColumn<QPointF>("at");
-    for (const char* font : {"plain16", "plain12", "kruti"}) {
+    for (const char* font : {"plain16", "plain12", "decorated", "kruti"}) {
         for (qreal ratio : {1.0, 2.0}) {
             // Right-aligned rows start at fractional positions.
             for (QPointF at : {QPointF(3, 2), QPointF(3.4, 2)}) {
@@ -145,11 +150,13 @@ void ShapedTextTest::drawsTheSamePixelsAsStaticText()
             shaper.Draw(p, at, shaped);
         }
         QVERIFY2(old == fresh, qPrintable(text));
-        // The ink bounds hold every drawn pixel.
+        // The ink bounds hold every drawn pixel. Decorated text has none
+        // and is always clipped to its cell.
+        QCOMPARE(shaped.ink.isEmpty(), font == "decorated");
         const QRect ink = QRectF(shaped.ink).translated(at).toAlignedRect();
         for (int y = 0; y < fresh.height(); ++y)
             for (int x = 0; x < fresh.width(); ++x)
-                if (fresh.pixel(x, y) != qRgb(255, 255, 255))
+                if (!shaped.ink.isEmpty() && fresh.pixel(x, y) != qRgb(255, 255, 255))
                     QVERIFY2(ink.contains(QPoint(qFloor(x / ratio), qFloor(y / ratio))),
                              qPrintable(QString("%1: ink at %2,%3").arg(text).arg(x).arg(y)));
         QStaticText measured(text);
