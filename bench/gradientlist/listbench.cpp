@@ -2,7 +2,17 @@
 //
 //   bench_gradientlist --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
 //
-// Runs headless (offscreen) unless QT_QPA_PLATFORM says otherwise.
+// Runs headless (offscreen) unless QT_QPA_PLATFORM says otherwise. The
+// repaint benchmarks, in the plain font and in the dictionary's own (font:1,
+// from the fonts generated into this build's program folder):
+//
+//   bench_gradientlist --benchmark_filter='Redraw|ScrollToNew|ShapeOneRow' \
+//     --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
+//
+// RedrawView25Rows repaints rows already shaped; ScrollToNewRows jumps to
+// rows never shown before each repaint, with no idle time in between;
+// ScrollToNewRowsShapedAhead does the same after the list has had idle time
+// to shape rows ahead; ShapedRowMemory gives the text cache's heap.
 #include "gradientlist/gradientlistbox.h"
 #include "gradientlist/shapedtext.h"
 #include "shell/appfonts.h"
