@@ -229,7 +229,8 @@ void ListPainter::PaintRow(QPainter& p, const ListPaintState& s, int index, bool
                 x = textRect.left() + textRect.width() - qreal(text.width);
             SetPenColour(p, selected ? s.colours.selText : s.colours.text);
             // Most words lie well inside their cell; only those whose ink
-            // reaches its edge need the clip, which costs more than the draw.
+            // may reach its edge are clipped, sparing the others setting up
+            // and clearing a clip.
             const QRectF ink = QRectF(text.ink).translated(x, y);
             const bool inside = !text.ink.isEmpty() && ink.left() >= textRect.left()
                 && ink.top() >= textRect.top()
