@@ -6,8 +6,8 @@
 // repaint benchmarks, in the plain font and in the dictionary's own (font:1,
 // from the fonts generated into this build's program folder):
 //
-//   bench_gradientlist --benchmark_filter='Redraw|ScrollToNew|ShapeOneRow' \
-//     --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
+//   bench_gradientlist --benchmark_filter='Redraw|ScrollToNew|ShapeOneRow'
+//                      --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
 //
 // RedrawView25Rows repaints rows already shaped; ScrollToNewRows jumps to
 // rows never shown before each repaint, with no idle time in between;
@@ -340,14 +340,17 @@ void ShapedRowMemory(benchmark::State& state)
         auto list = MakeWordList(count, 25, BenchFont(1));
         QImage image(list->size(), BackingStoreFormat());
         QPainter painter(&image);
+        // The first paint makes the gradients and shapes the first page.
+        list->PaintTo(painter, image.rect());
         malloc_trim(0);
         const long before = HeapInUse();
-        list->PaintTo(painter, image.rect());
+        const int firstPage = list->ShapedRowTexts();
         IdleUntilShaped(*list, 120);
         const long after = HeapInUse();
         state.counters["shaped"] = list->ShapedRowTexts();
         state.counters["bytes_per_item"] = double(after - before) / count;
-        state.counters["bytes_per_text"] = double(after - before) / std::max(1, list->ShapedRowTexts());
+        state.counters["bytes_per_text"] =
+            double(after - before) / std::max(1, list->ShapedRowTexts() - firstPage);
     }
 }
 BENCHMARK(ShapedRowMemory)->Arg(24000)->Arg(Million)->Unit(benchmark::kMillisecond)->Iterations(1);
