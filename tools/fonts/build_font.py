@@ -52,7 +52,7 @@ def _composite(font, components):
     return pen.glyph()
 
 
-def build(noto_path, out_path, family, hb_shape="hb-shape", flat_isign=False):
+def build(noto_path, out_path, family, hb_shape="hb-shape", plain_lookups=False):
     # Noto's own time stamp, so that a rebuild gives the same bytes.
     font = TTFont(noto_path, recalcTimestamp=False)
     texts = piece_builder.texts_needed() + features.texts_needed()
@@ -78,7 +78,7 @@ def build(noto_path, out_path, family, hb_shape="hb-shape", flat_isign=False):
     for tag in ("GSUB", "GPOS", "GDEF", "DSIG"):
         if tag in font:
             del font[tag]
-    addOpenTypeFeaturesFromString(font, features.build(font, shaped, pieces, clusters, fused_signs, flat_isign))
+    addOpenTypeFeaturesFromString(font, features.build(font, shaped, pieces, clusters, fused_signs, plain_lookups))
 
     options = subset.Options()
     options.layout_features = ["calt", "kern"]
@@ -102,14 +102,14 @@ def main():
     ap.add_argument("--out-dir", required=True)
     ap.add_argument("--family", required=True)
     ap.add_argument("--hb-shape", default="hb-shape")
-    ap.add_argument("--flat-isign", action="store_true",
-                    help="write the i-sign rules as one plain list (the reference check_shaping.py compares with)")
+    ap.add_argument("--plain-lookups", action="store_true",
+                    help="i-sign rules as one list, ligatures without their gate: the reference check_shaping.py uses")
     args = ap.parse_args()
     os.makedirs(args.out_dir, exist_ok=True)
     for noto in args.noto:
         style = TTFont(noto, lazy=True)["name"].getDebugName(2) or "Regular"
         out = os.path.join(args.out_dir, "%s-%s.ttf" % (args.family.replace(" ", ""), style.replace(" ", "")))
-        build(noto, out, args.family, args.hb_shape, args.flat_isign)
+        build(noto, out, args.family, args.hb_shape, args.plain_lookups)
 
 
 if __name__ == "__main__":

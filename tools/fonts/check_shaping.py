@@ -2,7 +2,7 @@
 """Checks that two builds of the Kruti Dev font shape text exactly alike.
 
     check_shaping.py [--words FILE]... OLD.ttf NEW.ttf
-    check_shaping.py --flat-from NOTO.ttf [--words FILE]... NEW.ttf
+    check_shaping.py --plain-from NOTO.ttf [--words FILE]... NEW.ttf
 
 Shapes the same texts with both fonts through hb-shape and compares glyph
 names, clusters, advances and offsets line by line. The texts: every
@@ -12,9 +12,10 @@ knows, each alone and after an i-sign, and the words of each --words file
 (one Kruti Dev word a line, or the words-iou.tsv of the font_quality
 target, whose last column is the Kruti spelling).
 
---flat-from builds the reference itself: the font from NOTO with the
-i-sign rules as one plain list (build_font.py --flat-isign), which the
-quick form in the generated font must match.
+--plain-from builds the reference itself: the font from NOTO with its
+lookups in their plain form (build_font.py --plain-lookups: the i-sign rules
+as one list, the ligatures without their gate), which the quick form in the
+generated font must match.
 """
 
 import argparse
@@ -80,27 +81,27 @@ def compare(hb_shape, old, new, texts):
     return [(t, x, y) for t, x, y in zip(texts, a, b) if x != y]
 
 
-def flat_reference(noto, folder, hb_shape):
+def plain_reference(noto, folder, hb_shape):
     import build_font
-    path = os.path.join(folder, "flat-isign.ttf")
-    build_font.build(noto, path, "Flat", hb_shape, flat_isign=True)
+    path = os.path.join(folder, "plain.ttf")
+    build_font.build(noto, path, "Plain", hb_shape, plain_lookups=True)
     return path
 
 
 def main():
     ap = argparse.ArgumentParser(description=__doc__.splitlines()[0])
-    ap.add_argument("fonts", nargs="+", help="OLD NEW, or NEW with --flat-from")
-    ap.add_argument("--flat-from", metavar="NOTO")
+    ap.add_argument("fonts", nargs="+", help="OLD NEW, or NEW with --plain-from")
+    ap.add_argument("--plain-from", metavar="NOTO")
     ap.add_argument("--words", action="append", default=[])
     ap.add_argument("--hb-shape", default="hb-shape")
     args = ap.parse_args()
-    if len(args.fonts) != (1 if args.flat_from else 2):
-        ap.error("give OLD and NEW, or --flat-from NOTO and NEW")
+    if len(args.fonts) != (1 if args.plain_from else 2):
+        ap.error("give OLD and NEW, or --plain-from NOTO and NEW")
 
     generated = generated_texts()
     words = [w for path in args.words for w in read_words(path)]
     with tempfile.TemporaryDirectory() as tmp:
-        fonts = [flat_reference(args.flat_from, tmp, args.hb_shape)] + args.fonts if args.flat_from else args.fonts
+        fonts = [plain_reference(args.plain_from, tmp, args.hb_shape)] + args.fonts if args.plain_from else args.fonts
         differ = compare(args.hb_shape, fonts[0], fonts[1], generated + words)
     print("%d generated texts and %d words shaped with both fonts: %d differ"
           % (len(generated), len(words), len(differ)))

@@ -25,19 +25,23 @@ def ligatures(font, shaped, pieces, shape_more):
     return clusters, signs.sign_ligatures(font, shaped, pieces, clusters)
 
 
-def build(font, shaped, pieces, clusters, fused_signs, flat_isign=False):
-    """Returns the feature file text. flat_isign writes the i-sign rules as
-    one plain list (slow to shape, same result), to check the quick form by."""
+def build(font, shaped, pieces, clusters, fused_signs, plain=False):
+    """Returns the feature file text. `plain` writes the i-sign rules as one
+    list and runs the ligatures without their gate: slow to shape, the same
+    result, the form check_shaping.py compares the quick one with."""
+    ligs = clusters + fused_signs
     lines = ["languagesystem DFLT dflt;", "languagesystem latn dflt;", "",
-             (isign.flat_feature_code if flat_isign else isign.feature_code)(font, shaped),
+             (isign.flat_feature_code if plain else isign.feature_code)(font, shaped),
              # One lookup, so that the longest run that Noto fuses wins.
-             signs.ligature_code("clusters", clusters + fused_signs),
+             signs.ligature_code("clusters", ligs),
+             "" if plain else signs.gate_code("clusters", ligs),
              "",
              # The i-sign looks at the codes as typed, so it goes first.
-             "feature calt {", "  lookup isign_context;", "  lookup clusters;", "} calt;", "",
+             "feature calt {", "  lookup isign_context;",
+             "  lookup clusters;" if plain else "  lookup clusters_gate;", "} calt;", "",
              "feature kern {"]
     # Ligatures that end in the same Noto glyph give the same pair twice.
-    kern = {(a, b): d for a, b, d in spacing.kern_pairs(shaped, pieces, clusters + fused_signs)}
+    kern = {(a, b): d for a, b, d in spacing.kern_pairs(shaped, pieces, ligs)}
     marks = {(a, b): (dx, dy) for a, b, dx, dy in signs.mark_pairs(font, shaped, pieces, clusters, fused_signs)}
     for (a, b), d in kern.items():
         lines.append("  pos %s %s %d;" % (a, b, d))

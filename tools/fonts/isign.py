@@ -86,7 +86,7 @@ def _length_lookups(font):
 def flat_feature_code(font, shaped):
     """The rules as one chained lookup, one rule after the other. HarfBuzz
     tries them in turn at every sign (about 200); kept as the plain form that
-    feature_code() must shape exactly like (check_isign.py)."""
+    feature_code() must shape exactly like (check_shaping.py)."""
     lines = _length_lookups(font) + ["lookup isign_context {"]
     for context, i in rules(font, shaped):
         lines.append("  sub @ISIGN' lookup isign%02d %s;" % (i, _classes(context)))

@@ -12,13 +12,16 @@ per font, in ms per pass and microseconds per word.
 
 A font with its GSUB or all layout removed gives the floor:
     shaping_bench.py --strip words-iou.tsv NivraLegacyDeva-Regular.ttf
+
+--instructions counts the instructions of one pass under valgrind
+(callgrind) instead of timing it: slow, but the same on every run, so it
+tells small differences apart on a busy machine.
 """
 
 import argparse
 import os
 import statistics
 import subprocess
-import sys
 import tempfile
 import time
 
@@ -34,6 +37,20 @@ def _time(hb_shape, font, text_file, iterations):
     subprocess.run([hb_shape, "-n", str(iterations), "--text-file=" + text_file, font],
                    check=True, stdout=subprocess.DEVNULL)
     return time.perf_counter() - start
+
+
+def _instructions(hb_shape, font, text_file, iterations):
+    err = subprocess.run(["valgrind", "--tool=callgrind", "--callgrind-out-file=/dev/null",
+                          hb_shape, "-n", str(iterations), "--text-file=" + text_file, font],
+                         check=True, stdout=subprocess.DEVNULL, stderr=subprocess.PIPE, text=True).stderr
+    for line in err.splitlines():
+        if "Collected :" in line:
+            return int(line.split(":")[-1])
+    raise RuntimeError("no instruction count from valgrind:\n" + err)
+
+
+def pass_instructions(hb_shape, font, text_file):
+    return (_instructions(hb_shape, font, text_file, 3) - _instructions(hb_shape, font, text_file, 1)) // 2
 
 
 def pass_times(hb_shape, font, text_file, passes, runs):
@@ -55,10 +72,14 @@ def stripped(font, folder):
         for tag in tags:
             if tag in f:
                 del f[tag]
-        path = os.path.join(folder, "%s-%s" % (label, os.path.basename(font)))
+        path = os.path.join(folder, "%s-%d-%s" % (label, len(os.listdir(folder)), os.path.basename(font)))
         f.save(path)
         paths.append(path)
     return paths
+
+
+def _label(font, given):
+    return font if font in given else os.path.basename(font)
 
 
 def main():
@@ -68,6 +89,7 @@ def main():
     ap.add_argument("--passes", type=int, default=20)
     ap.add_argument("--runs", type=int, default=7)
     ap.add_argument("--strip", action="store_true", help="also time each font without GSUB / without layout")
+    ap.add_argument("--instructions", action="store_true", help="count instructions (valgrind) instead of timing")
     ap.add_argument("--hb-shape", default="hb-shape")
     args = ap.parse_args()
 
@@ -80,6 +102,12 @@ def main():
         if args.strip:
             for font in args.fonts:
                 fonts += stripped(font, tmp)
+        if args.instructions:
+            print("%d words, instructions of one pass" % len(words))
+            for font in fonts:
+                n = pass_instructions(args.hb_shape, font, text_file)
+                print("%-48s %7.1f M a pass  %6d a word" % (_label(font, args.fonts), n / 1e6, n // len(words)))
+            return
         print("%d words, %d passes a run, median of %d runs" % (len(words), args.passes, args.runs))
         # The fonts take turns within each run, so that load from other work
         # on the machine falls on all of them alike.
@@ -90,7 +118,7 @@ def main():
         for font in fonts:
             med = statistics.median(times[font])
             print("%-48s %7.1f ms a pass  %5.2f us a word  (runs %s)"
-                  % (font if font in args.fonts else os.path.basename(font), med * 1e3, med * 1e6 / len(words),
+                  % (_label(font, args.fonts), med * 1e3, med * 1e6 / len(words),
                      " ".join("%.1f" % (t * 1e3) for t in times[font])))
 
 if __name__ == "__main__":

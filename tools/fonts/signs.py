@@ -160,3 +160,39 @@ def _rakar_pairs(font, pieces):
 def ligature_code(name, ligs):
     rules = ["  sub %s by %s;" % (" ".join(glyph_name(b) for b in lig.seq), lig.name) for lig in ligs]
     return "lookup %s {\n%s\n} %s;" % (name, "\n".join(rules), name)
+
+
+def gate_code(name, ligs):
+    """Lookup `name`_gate, which runs the ligature lookup `name` only where
+    the glyph after a first piece is one that some ligature of that piece
+    goes on with; the feature runs the gate.
+
+    HarfBuzz tries every ligature of the piece under it in turn (nearly 40
+    for DA), each try costing about as much as a contextual rule, and most
+    letters in a word start none. The gate asks one question per letter:
+    first pieces are grouped by the set of second pieces their ligatures
+    have, one rule each (their sets overlap, so one subtable each; the
+    biggest group, plain letters, first). Where the gate lets a piece
+    through, the ligature lookup takes its longest match as before, also
+    where that reaches past the glyph the gate looked at; the ligature
+    glyphs are Noto's, never a first piece, so the gate does nothing more
+    with them."""
+    seconds = {}
+    for lig in ligs:
+        if len(lig.seq) < 2:
+            raise ValueError("one-piece ligature %r" % (lig.seq,))
+        seconds.setdefault(glyph_name(lig.seq[0]), set()).add(glyph_name(lig.seq[1]))
+    starting = sorted({lig.name for lig in ligs} & set(seconds))
+    if starting:
+        raise ValueError("ligature glyphs that start ligatures themselves: %s" % " ".join(starting))
+    groups = {}
+    for first, seconds_of in sorted(seconds.items()):
+        groups.setdefault(frozenset(seconds_of), []).append(first)
+    order = sorted(groups, key=lambda k: (-len(groups[k]), groups[k]))
+    lines = ["lookup %s_gate {" % name]
+    for n, k in enumerate(order):
+        if n:
+            lines.append("  subtable;")
+        lines.append("  sub [%s]' lookup %s [%s];" % (" ".join(groups[k]), name, " ".join(sorted(k))))
+    lines.append("} %s_gate;" % name)
+    return "\n".join(lines)
