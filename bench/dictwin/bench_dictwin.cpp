@@ -6,7 +6,8 @@
 // timed from just before it is started to the first paint of its word list
 // with the list filled. In the same child: the cipher's key derivation on
 // its own, every typed character in the search box to the translation shown
-// and painted, and the peak resident memory. Prints the median of the runs.
+// and painted (typed at once after start, and again after the window has
+// settled), and the peak resident memory. Prints the median of the runs.
 #include "dictwin/dictcontrols.h"
 #include "dictwin/dictforms.h"
 #include "dictwin/dictwindow.h"
@@ -145,14 +146,28 @@ int child(int argc, char **argv, double startedAt)
     // The first characters of headwords spread over the whole list, typed
     // with neither input mode on so that each key reaches the box as the
     // code itself: each word scrolls the list to rows it has not shown yet.
+    // Once at once after start, before the list has had a quiet moment to
+    // shape its rows ahead; then, after the window has settled, other words
+    // (as a user who starts typing a moment after the window appears).
     for (auto *option : w.controls().options)
         nivra::setOptionValue(*option, false);
     nivra::GradientListBox *list = w.controls().cmbmain;
     const int words = qEnvironmentVariableIntValue("NIVRA_BENCH_WORDS") > 0 ? qEnvironmentVariableIntValue("NIVRA_BENCH_WORDS") : 40;
-    for (int word = 0; word < words; ++word) {
-        const QString typed = list->List(int(qint64(list->ListCount()) * word / words)).left(5);
-        typeWord(w, typed, keys, sendMs);
-        search->clear();
+    auto typeWords = [&](double offset, std::vector<double> &times) {
+        for (int word = 0; word < words; ++word) {
+            const QString typed = list->List(int(qint64(list->ListCount()) * (word + offset) / words)).left(5);
+            typeWord(w, typed, times, sendMs);
+            search->clear();
+        }
+    };
+    typeWords(0, keys);
+    std::vector<double> settledKeys;
+    if (!breakdown) {
+        const double settleFrom = nowMs();
+        do
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+        while ((list->ShapingAhead() || nowMs() - settleFrom < 200) && nowMs() - settleFrom < 10000);
+        typeWords(0.5, settledKeys);
     }
     if (breakdown) {
         app.timing = false;
@@ -175,7 +190,7 @@ int child(int argc, char **argv, double startedAt)
 
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
-    std::printf("%.3f %.4f %.3f %ld %d\n", startup, median(keys), keying, usage.ru_maxrss,
+    std::printf("%.3f %.4f %.4f %.3f %ld %d\n", startup, median(keys), median(settledKeys), keying, usage.ru_maxrss,
                 firstPaint.list->ListCount());
     std::fflush(stdout);
     std::_Exit(0);
@@ -194,7 +209,7 @@ int main(int argc, char **argv)
     QCoreApplication app(argc, argv);
     const QString folder = QString::fromLocal8Bit(argv[1]);
     const int runs = argc > 2 ? std::max(1, atoi(argv[2])) : 5;
-    std::vector<double> startup, key, keying, rss;
+    std::vector<double> startup, key, settledKey, keying, rss;
     int words = 0;
     for (int i = 0; i < runs; ++i) {
         QProcess p;
@@ -213,20 +228,22 @@ int main(int argc, char **argv)
             return 1;
         }
         const QList<QByteArray> f = p.readAllStandardOutput().trimmed().split(' ');
-        if (f.size() != 5) {
+        if (f.size() != 6) {
             std::fprintf(stderr, "run %d failed\n", i);
             return 1;
         }
         startup.push_back(f[0].toDouble());
         key.push_back(f[1].toDouble());
-        keying.push_back(f[2].toDouble());
-        rss.push_back(f[3].toDouble() / 1024.0);
-        words = f[4].toInt();
+        settledKey.push_back(f[2].toDouble());
+        keying.push_back(f[3].toDouble());
+        rss.push_back(f[4].toDouble() / 1024.0);
+        words = f[5].toInt();
     }
     std::printf("store %s: %d headwords, %d runs (medians)\n", qPrintable(folder), words, runs);
     std::printf("  start to first paint with the list filled: %8.1f ms\n", median(startup));
     std::printf("  key derivation and first read on its own:  %8.1f ms\n", median(keying));
-    std::printf("  one typed character to translation shown:  %8.3f ms\n", median(key));
+    std::printf("  one typed character to translation shown:  %8.3f ms typed at once after start\n", median(key));
+    std::printf("                                             %8.3f ms after the window settles\n", median(settledKey));
     std::printf("  peak resident memory:                      %8.1f MiB\n", median(rss));
     return 0;
 }
