@@ -64,7 +64,8 @@ def pass_times(hb_shape, font, text_file, passes, runs):
 
 
 def stripped(font, folder):
-    """The font without GSUB, and without any layout: the floor to compare with."""
+    """The font without GSUB, and without any layout: the floor to compare
+    with. Returns [(path, label)]."""
     from fontTools.ttLib import TTFont
     paths = []
     for label, tags in (("no-GSUB", ("GSUB",)), ("no-layout", ("GSUB", "GPOS", "GDEF"))):
@@ -72,14 +73,10 @@ def stripped(font, folder):
         for tag in tags:
             if tag in f:
                 del f[tag]
-        path = os.path.join(folder, "%s-%d-%s" % (label, len(os.listdir(folder)), os.path.basename(font)))
+        path = os.path.join(folder, "%d.ttf" % len(os.listdir(folder)))
         f.save(path)
-        paths.append(path)
+        paths.append((path, "%s, %s" % (font, label)))
     return paths
-
-
-def _label(font, given):
-    return font if font in given else os.path.basename(font)
 
 
 def main():
@@ -98,15 +95,16 @@ def main():
         text_file = os.path.join(tmp, "words.txt")
         with open(text_file, "w", encoding="utf-8") as f:
             f.write("".join(w + "\n" for w in words))
-        fonts = list(args.fonts)
+        labels = {font: font for font in args.fonts}
         if args.strip:
             for font in args.fonts:
-                fonts += stripped(font, tmp)
+                labels.update(stripped(font, tmp))
+        fonts = list(labels)
         if args.instructions:
             print("%d words, instructions of one pass" % len(words))
             for font in fonts:
                 n = pass_instructions(args.hb_shape, font, text_file)
-                print("%-48s %7.1f M a pass  %6d a word" % (_label(font, args.fonts), n / 1e6, n // len(words)))
+                print("%-48s %7.1f M a pass  %6d a word" % (labels[font], n / 1e6, n // len(words)))
             return
         print("%d words, %d passes a run, median of %d runs" % (len(words), args.passes, args.runs))
         # The fonts take turns within each run, so that load from other work
@@ -118,7 +116,7 @@ def main():
         for font in fonts:
             med = statistics.median(times[font])
             print("%-48s %7.1f ms a pass  %5.2f us a word  (runs %s)"
-                  % (_label(font, args.fonts), med * 1e3, med * 1e6 / len(words),
+                  % (labels[font], med * 1e3, med * 1e6 / len(words),
                      " ".join("%.1f" % (t * 1e3) for t in times[font])))
 
 if __name__ == "__main__":
