@@ -183,19 +183,21 @@ void ListPainter::PaintRow(QPainter& p, const ListPaintState& s, int index, bool
     const int y = rowTop + (imagesTaller ? in.itemImageSize / 4 : 0);
     const int imageSize = in.showItemImages ? g.ImageSize() : 0;
 
-    if (selected) {
-        const int indent = (checkBox ? 21 : 1) + imageSize;
+    const int indent = (checkBox ? 21 : 1) + imageSize;
+    const int barWidth = width - 2 * bw - bar - indent;
+    if (selected && barWidth > 0) {
+        // The bar shades from top to bottom only, so made at the bar's own
+        // width it is the same picture, copied instead of scaled.
         GradientSpec request;
-        request.width = std::max(1, width - 2 * bw);
+        request.width = barWidth;
         request.height = std::max(1, th);
         request.colour1 = s.colours.sel1;
         request.colour2 = s.colours.sel2;
         request.angle = 90;
         request.middleOut = true;
         const QImage& image = selectionBar_.Get(request, s.devicePixelRatio);
-        const int barWidth = width - 2 * bw - bar - indent;
         const QRect target = rtl ? QRect(bw + bar, y, barWidth, th) : QRect(bw + indent, y, barWidth, th);
-        if (barWidth > 0 && !image.isNull())
+        if (!image.isNull())
             p.drawImage(QRectF(target), image);
     }
 
@@ -357,8 +359,11 @@ void ListPainter::PaintScrollBar(QPainter& p, const ListPaintState& s)
     PaintArrow(p, x0 + 3, in.height - bw - 9, 1,
                s.press == PressMode::DownButton ? s.colours.arrowDown : s.colours.arrowUp);
 
+    // The thumb shades from side to side only: made at its own length it is
+    // the same picture, copied instead of scaled.
     request.colour1 = s.colours.thumb1;
     request.colour2 = s.colours.thumb2;
+    request.height = std::max(1, thumbLength);
     const QImage& thumbImage = thumb_.Get(request, s.devicePixelRatio);
     const QRect thumb(x0, thumbTop, 15, thumbLength);
     p.drawImage(QRectF(thumb), thumbImage);
