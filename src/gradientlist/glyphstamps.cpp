@@ -1,0 +1,112 @@
+#include "gradientlist/glyphstamps.h"
+
+#include <QGlyphRun>
+#include <QPaintEngine>
+#include <QPainter>
+
+#include <cmath>
+
+namespace nivra {
+
+namespace {
+
+constexpr int Steps = 4; // sub-pixel steps per device pixel, across
+
+// Where Qt's raster engine puts a glyph drawn at a device coordinate: across,
+// a quarter step of a pixel (Qt nudges the position by 1/64 before taking
+// the step, so a position just under a step boundary draws as the next
+// step); down, the nearest whole pixel.
+void PlaceAcross(qreal device, int& whole, int& step)
+{
+    const qreal nudged = device + 1.0 / 64;
+    const qreal floor = std::floor(nudged);
+    whole = int(floor);
+    step = std::min(Steps - 1, int((nudged - floor) * Steps));
+}
+
+int PlaceDown(qreal device)
+{
+    return qRound(device);
+}
+
+} // namespace
+
+bool GlyphStamps::Draw(QPainter& painter, const QPointF& origin, int fontSlot, const QRawFont& font,
+                       const quint32* indexes, const QPointF* positions, int count)
+{
+    const QPaintEngine* engine = painter.paintEngine();
+    if (!engine || engine->type() != QPaintEngine::Raster)
+        return false;
+    const QTransform& world = painter.worldTransform();
+    if (world.type() > QTransform::TxTranslate || painter.opacity() != 1.0
+        || painter.compositionMode() != QPainter::CompositionMode_SourceOver)
+        return false;
+    const QPaintDevice* device = engine->paintDevice() ? engine->paintDevice() : painter.device();
+    const qreal ratioF = device->devicePixelRatioF();
+    const int ratio = int(ratioF);
+    if (ratio < 1 || ratio != ratioF)
+        return false;
+
+    Key key;
+    key.fontSlot = fontSlot;
+    key.colour = painter.pen().color().rgba();
+    key.ratio = ratio;
+    const QPointF shift(world.dx(), world.dy());
+    painter.save();
+    painter.resetTransform();
+    for (int i = 0; i < count; ++i) {
+        const QPointF at = (origin + positions[i] + shift) * ratio;
+        int x = 0;
+        PlaceAcross(at.x(), x, key.subX);
+        const int y = PlaceDown(at.y());
+        key.glyph = indexes[i];
+        const Stamp& stamp = StampFor(key, font);
+        if (stamp.image.isNull())
+            continue;
+        // Whole device pixels, given in logical ones: exact for a whole ratio.
+        painter.drawImage(QPointF(qreal(x + stamp.offset.x()) / ratio, qreal(y + stamp.offset.y()) / ratio),
+                          stamp.image);
+    }
+    painter.restore();
+    return true;
+}
+
+const GlyphStamps::Stamp& GlyphStamps::StampFor(const Key& key, const QRawFont& font)
+{
+    auto found = stamps_.constFind(key);
+    if (found != stamps_.constEnd())
+        return found.value();
+    if (stamps_.size() >= MostStamps)
+        stamps_.clear();
+
+    // Qt draws the glyph alone, at the same fraction of a device pixel,
+    // onto a clear picture with room around its ink.
+    const int ratio = key.ratio;
+    const QRectF ink = font.boundingRect(key.glyph);
+    const int margin = 2 * ratio + 2;
+    const QRect box(int(std::floor(ink.left() * ratio)) - margin, int(std::floor(ink.top() * ratio)) - margin,
+                    int(std::ceil(ink.width() * ratio)) + 2 * margin + 1,
+                    int(std::ceil(ink.height() * ratio)) + 2 * margin + 1);
+    Stamp stamp;
+    if (box.width() > 0 && box.height() > 0 && ink.isValid() && !ink.isEmpty()) {
+        QImage image(box.size(), QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        image.setDevicePixelRatio(ratio);
+        QPainter p(&image);
+        p.setPen(QColor::fromRgba(key.colour));
+        const quint32 glyph = key.glyph;
+        const QPointF zero(0, 0);
+        QGlyphRun run;
+        run.setRawFont(font);
+        run.setRawData(&glyph, &zero, 1);
+        // The glyph's origin sits at -box.topLeft() plus the step, in device pixels.
+        const QPointF originInStamp(qreal(-box.left()) + qreal(key.subX) / Steps, qreal(-box.top()));
+        p.drawGlyphRun(originInStamp / ratio, run);
+        p.end();
+        stamp.image = image;
+        stamp.offset = box.topLeft();
+    }
+    return stamps_.insert(key, stamp).value();
+}
+
+} // namespace nivra
