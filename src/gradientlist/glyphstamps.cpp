@@ -29,6 +29,24 @@ int PlaceDown(qreal device)
     return qRound(device);
 }
 
+// The smallest rectangle holding every pixel that is not fully clear.
+QRect InkBounds(const QImage& image)
+{
+    int left = image.width(), right = -1, top = image.height(), bottom = -1;
+    for (int y = 0; y < image.height(); ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        for (int x = 0; x < image.width(); ++x) {
+            if (qAlpha(line[x]) == 0)
+                continue;
+            left = std::min(left, x);
+            right = std::max(right, x);
+            top = std::min(top, y);
+            bottom = y;
+        }
+    }
+    return right < 0 ? QRect() : QRect(QPoint(left, top), QPoint(right, bottom));
+}
+
 } // namespace
 
 bool GlyphStamps::Draw(QPainter& painter, const QPointF& origin, int fontSlot, const QRawFont& font,
@@ -103,8 +121,14 @@ const GlyphStamps::Stamp& GlyphStamps::StampFor(const Key& key, const QRawFont& 
         const QPointF originInStamp(qreal(-box.left()) + qreal(key.subX) / Steps, qreal(-box.top()));
         p.drawGlyphRun(originInStamp / ratio, run);
         p.end();
-        stamp.image = image;
-        stamp.offset = box.topLeft();
+        // Kept cropped to its ink: every pixel of a stamp is blended again
+        // at each copy.
+        const QRect inked = InkBounds(image);
+        if (!inked.isEmpty()) {
+            stamp.image = image.copy(inked);
+            stamp.image.setDevicePixelRatio(ratio);
+            stamp.offset = box.topLeft() + inked.topLeft();
+        }
     }
     return stamps_.insert(key, stamp).value();
 }
