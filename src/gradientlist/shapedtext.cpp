@@ -18,6 +18,7 @@ void TextShaper::Reset(const QFont& font)
 {
     font_ = font;
     slots_.clear();
+    stamps_.Clear();
 }
 
 std::uint16_t TextShaper::SlotFor(const QGlyphRun& run)
@@ -99,6 +100,11 @@ ShapedText TextShaper::Shape(const QString& text)
     return out;
 }
 
+namespace {
+// Lines drawn along a run belong to the run, not to its glyphs.
+constexpr QGlyphRun::GlyphRunFlags kDecorations(QGlyphRun::Overline | QGlyphRun::Underline | QGlyphRun::StrikeOut);
+} // namespace
+
 void TextShaper::Draw(QPainter& painter, const QPointF& topLeft, const ShapedText& text)
 {
     if (text.decorated) {
@@ -118,7 +124,11 @@ void TextShaper::Draw(QPainter& painter, const QPointF& topLeft, const ShapedTex
             positions_.emplace_back(text.glyphs[end].x, text.glyphs[end].y);
             ++end;
         }
-        if (slot < slots_.size()) {
+        if (slot < slots_.size() && !(slots_[slot].flags & kDecorations)
+            && stamps_.Draw(painter, topLeft, slot, slots_[slot].font, indexes_.data(), positions_.data(),
+                            int(indexes_.size()))) {
+            // Drawn from glyph stamps.
+        } else if (slot < slots_.size()) {
             QGlyphRun run;
             run.setRawFont(slots_[slot].font);
             run.setFlags(slots_[slot].flags);

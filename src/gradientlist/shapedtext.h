@@ -1,5 +1,7 @@
 #pragma once
 
+#include "gradientlist/glyphstamps.h"
+
 #include <QFont>
 #include <QGlyphRun>
 #include <QPointF>
@@ -39,7 +41,7 @@ struct ShapedText {
 
 // Shapes lines of text in one font the way QStaticText lays them out (one
 // line, leading included, laid out from the top-left), and draws the result
-// with QPainter::drawGlyphRun. Fonts the shaper falls back to are kept in a
+// from glyph stamps, or with QPainter::drawGlyphRun where stamps cannot match. Fonts the shaper falls back to are kept in a
 // small table; a ShapedText refers to them by slot, so it is only valid
 // with the TextShaper that made it, until Reset.
 class TextShaper {
@@ -62,6 +64,7 @@ private:
 
     QFont font_;
     std::vector<Slot> slots_;
+    GlyphStamps stamps_;
     // Reused buffers for drawing, so a draw allocates nothing.
     std::vector<quint32> indexes_;
     std::vector<QPointF> positions_;
