@@ -142,7 +142,6 @@ int child(int argc, char **argv, double startedAt)
     std::vector<double> keys;
     const bool breakdown = qEnvironmentVariableIsSet("NIVRA_BENCH_BREAKDOWN");
     double sendMs = 0;
-    app.timing = breakdown;
     // The first characters of headwords spread over the whole list, typed
     // with neither input mode on so that each key reaches the box as the
     // code itself: each word scrolls the list to rows it has not shown yet.
@@ -160,19 +159,20 @@ int child(int argc, char **argv, double startedAt)
             search->clear();
         }
     };
+    // The breakdown, when asked for, is of the second, settled typing.
     typeWords(0, keys);
     std::vector<double> settledKeys;
-    if (!breakdown) {
-        const double settleFrom = nowMs();
-        do
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
-        while ((list->ShapingAhead() || nowMs() - settleFrom < 200) && nowMs() - settleFrom < 10000);
-        typeWords(0.5, settledKeys);
-    }
+    const double settleFrom = nowMs();
+    do
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    while ((list->ShapingAhead() || nowMs() - settleFrom < 200) && nowMs() - settleFrom < 10000);
+    sendMs = 0;
+    app.timing = breakdown;
+    typeWords(0.5, settledKeys);
     if (breakdown) {
         app.timing = false;
-        const double n = double(keys.size());
-        std::fprintf(stderr, "per key: handling %.4f ms\n", sendMs / n);
+        const double n = double(settledKeys.size());
+        std::fprintf(stderr, "per key after the window settles: handling %.4f ms\n", sendMs / n);
         for (const auto &p : app.paintMs)
             std::fprintf(stderr, "  paint %-50s %.4f ms (%d paints)\n", qPrintable(p.first), p.second / n,
                          app.paints[p.first]);
