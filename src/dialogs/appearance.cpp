@@ -1,5 +1,7 @@
 #include "dialogs/appearance.h"
 
+#include "shell/appfonts.h"
+
 #include "dialogs/units.h"
 
 #include <QLabel>
@@ -10,7 +12,7 @@ namespace dialogs {
 
 QFont namedFont(const QString &family, qreal points, bool bold, bool italic)
 {
-    QFont font(family);
+    QFont font(nivra::installedFamily(family));
     font.setPointSizeF(points);
     font.setBold(bold);
     font.setItalic(italic);

@@ -2,6 +2,8 @@
 
 #include "input/keyboardpicture.h"
 
+#include "shell/appfonts.h"
+
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -108,7 +110,7 @@ void KeyboardChartWindow::addFrame(const QString &objectName, const QString &cap
 
     auto *picture = new KeyboardPicture(m_chart, withShift, frame);
     picture->setObjectName(withShift ? QStringLiteral("picwithshift") : QStringLiteral("picwithoutshift"));
-    picture->setFont(QFont(QStringLiteral("MS Sans Serif")));
+    picture->setFont(QFont(nivra::installedFamily(QStringLiteral("MS Sans Serif"))));
     picture->setAccessibleName(windowTitle() + QStringLiteral(", ") + caption);
     picture->setGeometry(toPixelsX(kPictureLeft), toPixelsY(kPictureTop), toPixelsX(kPictureWidth),
                          toPixelsY(kPictureHeight));

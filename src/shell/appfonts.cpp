@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFont>
 #include <QFontDatabase>
+#include <QHash>
 #include <QStringList>
 #include <QtDebug>
 
@@ -58,6 +59,30 @@ void installApplicationFonts()
     loadShippedFonts();
     for (const StandIn &s : kStandIns)
         QFont::insertSubstitutions(QString::fromLatin1(s.family), s.candidates);
+}
+
+QString installedFamily(const QString &family)
+{
+    static QHash<QString, QString> resolved;
+    const auto known = resolved.constFind(family);
+    if (known != resolved.constEnd())
+        return known.value();
+    QString result = family;
+    if (!QFontDatabase::hasFamily(family)) {
+        for (const StandIn &s : kStandIns) {
+            if (family.compare(QLatin1String(s.family), Qt::CaseInsensitive) != 0)
+                continue;
+            for (const QString &candidate : s.candidates) {
+                if (QFontDatabase::hasFamily(candidate)) {
+                    result = candidate;
+                    break;
+                }
+            }
+            break;
+        }
+    }
+    resolved.insert(family, result);
+    return result;
 }
 
 }  // namespace nivra

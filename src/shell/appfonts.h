@@ -8,6 +8,8 @@
 // windows name are Windows fonts; each falls back to the closest free font.
 // A font that is really installed always wins over its stand-in.
 
+#include <QString>
+
 namespace nivra {
 
 // Family name of the Kruti Dev 010 compatible font in <program folder>/fonts.
@@ -17,5 +19,13 @@ inline constexpr char kLegacyHindiFamily[] = "Nivra Legacy Deva";
 // The program folder is the executable's, unless NIVRA_PROGRAM_DIR names
 // another. Call once, after the QGuiApplication exists.
 void installApplicationFonts();
+
+// The family to ask Qt for where the windows name `family`: the family itself
+// when it is installed, otherwise its first installed stand-in (the same font
+// the substitution would end on). Asking for an installed family directly
+// spares Qt, for every family it cannot find, a sort of all the machine's
+// fonts for fallbacks, which costs milliseconds at start-up. Families the
+// program knows no stand-in for come back unchanged. GUI thread only.
+QString installedFamily(const QString &family);
 
 }  // namespace nivra

@@ -66,6 +66,19 @@ private slots:
         // A family several foundries ship is named with its foundry: "Z003 [urw]".
         const QString family = resolved.section(QLatin1String(" ["), 0, 0);
         QVERIFY2(acceptable.contains(family), qPrintable(name + " -> " + resolved));
+
+        // Asked for by its installed family, the window font is the very font
+        // the substitution ends on.
+        const QString direct = QFontInfo(QFont(nivra::installedFamily(name))).family();
+        QCOMPARE(direct, resolved);
+    }
+
+    void familiesWithoutAStandInAreAskedForAsNamed()
+    {
+        QCOMPARE(nivra::installedFamily(QStringLiteral("No Such Family 123")), QStringLiteral("No Such Family 123"));
+        QCOMPARE(nivra::installedFamily(QStringLiteral("DejaVu Sans")), QStringLiteral("DejaVu Sans"));
+        QCOMPARE(nivra::installedFamily(QStringLiteral("Kruti Dev 010")),
+                 m_realKrutiInstalled ? QStringLiteral("Kruti Dev 010") : QString::fromLatin1(nivra::kLegacyHindiFamily));
     }
 
 private:
