@@ -122,7 +122,7 @@ int child(int argc, char **argv, double startedAt)
     QApplication::setQuitOnLastWindowClosed(false);
     // As the program starts: the store opens on a worker while the fonts load
     // and the windows are built.
-    nivra::PrewarmStore();
+    nivra::PrewarmStore(nivra::DictForms::firstListQuery());
     nivra::installApplicationStyle();
     nivra::installApplicationFonts();
     nivra::DictForms forms;

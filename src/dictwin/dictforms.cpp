@@ -7,7 +7,9 @@
 #include "store/recordset.h"
 #include "store/storeerror.h"
 #include "shell/programend.h"
+#include "shell/settingsstore.h"
 #include "shell/singleinstance.h"
+#include "shell/windowsettings.h"
 #include "store/erpstore.h"
 
 #include <QAbstractButton>
@@ -48,6 +50,16 @@ DictForms::DictForms(SingleInstance *instance)
 }
 
 DictForms::~DictForms() = default;
+
+store::Query DictForms::firstListQuery()
+{
+    const SettingsStore settings(settingsAppName());
+    double top = 0;
+    const bool englishFirst = parseNumber(settings.GetSetting(markerWindowName(), QStringLiteral("Top"), QString()), &top)
+        && top == kEnglishWindowFirstMarker;
+    const store::TableQueries &q = englishFirst ? store::englishToHindiQueries() : store::hindiToEnglishQueries();
+    return store::plainQuery(q, q.listHeadwords);
+}
 
 DictWindow &DictForms::load(std::unique_ptr<DictWindow> &slot, bool hindi)
 {

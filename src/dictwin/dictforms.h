@@ -1,6 +1,7 @@
 #pragma once
 
 #include "input/keyrule.h"
+#include "store/querycatalogue.h"
 
 #include <QObject>
 #include <QString>
@@ -35,6 +36,11 @@ public:
     // Loads the start-up window (which loads its twin), shows whichever the
     // last-window marker chose, and begins answering later copies.
     void start();
+
+    // The headword query of the window the next start brings up first, as
+    // the last-window marker in the settings chooses it: for reading the
+    // list ahead while the windows are built.
+    static store::Query firstListQuery();
 
     // Brings the visible dictionary window to the front, restoring it if
     // it is minimised. Later copies of the program ask for this.

@@ -115,5 +115,7 @@ const DictProfile &englishToHindiProfile();
 constexpr double kEnglishWindowFirstMarker = 106;
 // The window whose Top carries the last-window marker.
 inline QString markerWindowName() { return QStringLiteral("frmengdict"); }
+// The application name the windows' settings are kept under.
+inline QString settingsAppName() { return QStringLiteral("Nivra"); }
 
 } // namespace nivra

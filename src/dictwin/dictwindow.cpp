@@ -38,7 +38,7 @@ namespace nivra {
 
 namespace {
 
-const QString kAppName = QStringLiteral("Nivra");
+const QString kAppName = settingsAppName();
 
 // Key codes and shift bits as the key handlers have always named them.
 constexpr int kKeyReturn = 13;
@@ -265,24 +265,36 @@ void DictWindow::fillList()
 {
     using namespace store;
     const TableQueries &q = *m_profile.queries;
-    Recordset rs;
-    rs.LockType = adLockOptimistic;
-    rs.CursorLocation = adUseClient;
-    rs.CursorType = adOpenStatic;
-    rs.Open(plainQuery(q, q.listHeadwords), StoreConnection);
+    const Query headwords = plainQuery(q, q.listHeadwords);
     GradientListBox *list = m_c.cmbmain;
-    if (!rs.isEOF()) {
-        list->SetRedrawFlag(false);
-        int k = 0;
-        while (!rs.isEOF()) {
-            list->AddItem(rs.Fields(0).toString(), k++);
-            rs.MoveNext();
+    if (const std::optional<QStringList> ahead = TakePrefetchedColumn(headwords)) {
+        // Read while the windows were being built.
+        if (!ahead->isEmpty()) {
+            list->SetRedrawFlag(false);
+            int k = 0;
+            for (const QString &word : *ahead)
+                list->AddItem(word, k++);
+            list->SetRedrawFlag(true);
         }
-        list->SetRedrawFlag(true);
+    } else {
+        Recordset rs;
+        rs.LockType = adLockOptimistic;
+        rs.CursorLocation = adUseClient;
+        rs.CursorType = adOpenStatic;
+        rs.Open(headwords, StoreConnection);
+        if (!rs.isEOF()) {
+            list->SetRedrawFlag(false);
+            int k = 0;
+            while (!rs.isEOF()) {
+                list->AddItem(rs.Fields(0).toString(), k++);
+                rs.MoveNext();
+            }
+            list->SetRedrawFlag(true);
+        }
+        rs.Close();
     }
     if (list->ListCount() > 0)
         list->SetListIndex(0);
-    rs.Close();
 
     Recordset first;
     first.Open(plainQuery(q, q.firstTranslation), StoreConnection);

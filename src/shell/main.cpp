@@ -14,13 +14,15 @@ int main(int argc, char **argv)
     // Closing a dictionary window ends the program through its unload
     // handler; hiding one to show the other must not.
     QApplication::setQuitOnLastWindowClosed(false);
-    nivra::installApplicationStyle();
-    nivra::installApplicationFonts();
 
     nivra::SingleInstance instance(QStringLiteral("nivra"));
-    // A copy that is about to hand over never needs the store.
+    // A copy that is about to hand over never needs the store. Otherwise the
+    // store opens, and the first window's words are read, on a worker thread
+    // while the fonts load and the windows are built.
     if (!instance.PrevInstance())
-        nivra::PrewarmStore();
+        nivra::PrewarmStore(nivra::DictForms::firstListQuery());
+    nivra::installApplicationStyle();
+    nivra::installApplicationFonts();
     nivra::DictForms forms(&instance);
     forms.start();
     return app.exec();

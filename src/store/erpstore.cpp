@@ -22,6 +22,8 @@ struct Prewarm
     std::thread worker;
     QString connectionString;
     std::shared_ptr<store::Connection> connection;
+    store::Query listQuery;
+    std::optional<QStringList> column;
 
     ~Prewarm()
     {
@@ -52,12 +54,14 @@ std::shared_ptr<store::Connection> takePrewarmed(const QString &connectionString
 
 } // namespace
 
-void PrewarmStore()
+void PrewarmStore(const store::Query &listQuery)
 {
     Prewarm &p = prewarm();
     if (p.worker.joinable())
         return;
     p.connectionString = store::storeConnectionString();
+    p.listQuery = listQuery;
+    p.column.reset();
     p.worker = std::thread([&p, text = p.connectionString] {
         auto connection = std::make_shared<store::Connection>();
         try {
@@ -65,8 +69,36 @@ void PrewarmStore()
             p.connection = connection;
         } catch (const store::StoreError &) {
             // OpenStore opens again and reports it.
+            return;
+        }
+        if (p.listQuery.text.isEmpty())
+            return;
+        try {
+            store::Recordset rs;
+            rs.Open(p.listQuery, connection);
+            QStringList column;
+            while (!rs.isEOF()) {
+                column.append(rs.Fields(0).toString());
+                rs.MoveNext();
+            }
+            p.column = std::move(column);
+        } catch (const store::StoreError &) {
+            // The window reads the list itself and reports what goes wrong.
         }
     });
+}
+
+std::optional<QStringList> TakePrefetchedColumn(const store::Query &query)
+{
+    Prewarm &p = prewarm();
+    if (p.worker.joinable())
+        p.worker.join();
+    std::optional<QStringList> column;
+    if (p.column && p.listQuery.text == query.text && p.listQuery.parameters == query.parameters)
+        column = std::move(p.column);
+    p.column.reset();
+    p.listQuery = {};
+    return column;
 }
 
 void OpenStore()

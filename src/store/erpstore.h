@@ -1,10 +1,13 @@
 #pragma once
 
 #include "store/connection.h"
+#include "store/querycatalogue.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <memory>
+#include <optional>
 
 namespace nivra {
 
@@ -28,7 +31,17 @@ double NextSerialNumber(const QString &TableName, const QString &FieldName);
 // windows are being built. The next OpenStore takes that connection if it
 // opened; if it failed, OpenStore opens afresh and reports the failure as
 // it always does. Call it once, early, from the thread that runs OpenStore.
-void PrewarmStore();
+//
+// Given a list query (the first window's headwords), the worker goes on to
+// read that query's first column, so the list is ready by the time the
+// window fills it; TakePrefetchedColumn hands it over.
+void PrewarmStore(const store::Query &listQuery = {});
+
+// The first column of `query` as the worker read it ahead, handed over once
+// and only for the same query text and parameters. No value when the worker
+// read another query or none, or failed: the caller then reads the store
+// itself, and any failure is reported as before.
+std::optional<QStringList> TakePrefetchedColumn(const store::Query &query);
 
 // Closes the shared connection if it is open and releases it.
 void CloseStore();

@@ -33,6 +33,9 @@ public:
         write(nivra::store::hindiToEnglishQueries(), hindi);
         write(nivra::store::englishToHindiQueries(), english);
         nivra::CloseStore();
+        // As the program starts: the store opens, and the first window's
+        // words are read, on a worker while the windows are built.
+        nivra::PrewarmStore(nivra::DictForms::firstListQuery());
         forms = std::make_unique<nivra::DictForms>();
         forms->start();
     }

@@ -139,6 +139,9 @@ private slots:
             QCOMPARE(unload(forms.frmengdict()), 0);
         }
         QCOMPARE(setting("frmengdict", "Top"), QStringLiteral("106"));
+        // The next start reads the English window's words ahead.
+        QCOMPARE(DictForms::firstListQuery().text,
+                 store::plainQuery(store::englishToHindiQueries(), store::englishToHindiQueries().listHeadwords).text);
         QVERIFY(setting("Option1", "value") != QStringLiteral("<none>"));
         // The Hindi window's placement and the input modes are not saved on this path.
         QCOMPARE(setting("frmdict", "Left"), QStringLiteral("<none>"));
@@ -168,6 +171,8 @@ private slots:
     {
         QFETCH(QByteArray, top);
         writeSettings("[frmengdict]\nLeft=1500\nTop=" + top + "\nWidth=7275\nHeight=5370\n");
+        QCOMPARE(DictForms::firstListQuery().text,
+                 store::plainQuery(store::hindiToEnglishQueries(), store::hindiToEnglishQueries().listHeadwords).text);
         DictForms forms;
         forms.start();
         QVERIFY(forms.frmdict().isVisible());

@@ -191,14 +191,47 @@ private slots:
         qputenv("NIVRA_STORE_DIR", other.path().toLocal8Bit());
     }
 
+    // The first window's words read ahead are the words the store holds, in
+    // its order, handed over once and only for the query that was read.
+    void aListReadAheadIsHandedOverOnceForItsOwnQuery()
+    {
+        const TableQueries &hindi = hindiToEnglishQueries();
+        const TableQueries &english = englishToHindiQueries();
+        StoreFolder folder;
+        OpenStore();
+        appendPairs(hindi, {{"kal", "tomorrow"}, {"dey", "give"}, {"", "empty headword"}});
+        CloseStore();
+
+        PrewarmStore(plainQuery(hindi, hindi.listHeadwords));
+        OpenStore();
+        QCOMPARE(TakePrefetchedColumn(plainQuery(english, english.listHeadwords)), std::nullopt);
+        CloseStore();
+
+        PrewarmStore(plainQuery(hindi, hindi.listHeadwords));
+        OpenStore();
+        const std::optional<QStringList> ahead = TakePrefetchedColumn(plainQuery(hindi, hindi.listHeadwords));
+        QVERIFY(ahead.has_value());
+        QCOMPARE(*ahead, readColumn(hindi, hindi.listHeadwords));
+        QCOMPARE(*ahead, QStringList({"kal", "dey", ""}));
+        QCOMPARE(TakePrefetchedColumn(plainQuery(hindi, hindi.listHeadwords)), std::nullopt);
+        CloseStore();
+
+        // Opened ahead without a list, there is nothing to hand over.
+        PrewarmStore();
+        OpenStore();
+        QCOMPARE(TakePrefetchedColumn(plainQuery(hindi, hindi.listHeadwords)), std::nullopt);
+    }
+
     void aStoreThatFailsAheadIsReportedByOpenStore()
     {
         StoreFolder folder;
         createEmptyStore(folder.file(), QStringLiteral("another password"));
         const QByteArray before = digest(folder.file());
-        PrewarmStore();
+        const TableQueries &hindi = hindiToEnglishQueries();
+        PrewarmStore(plainQuery(hindi, hindi.listHeadwords));
         const QString message = openFailureText();
         QVERIFY2(message.contains(QStringLiteral("password is wrong")), qPrintable(message));
+        QCOMPARE(TakePrefetchedColumn(plainQuery(hindi, hindi.listHeadwords)), std::nullopt);
         QCOMPARE(digest(folder.file()), before);
     }
 
