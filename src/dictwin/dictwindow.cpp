@@ -267,32 +267,35 @@ void DictWindow::fillList()
     const TableQueries &q = *m_profile.queries;
     const Query headwords = plainQuery(q, q.listHeadwords);
     GradientListBox *list = m_c.cmbmain;
-    if (const std::optional<QStringList> ahead = TakePrefetchedColumn(headwords)) {
-        // Read while the windows were being built.
-        if (!ahead->isEmpty()) {
-            list->SetRedrawFlag(false);
-            int k = 0;
-            for (const QString &word : *ahead)
-                list->AddItem(word, k++);
-            list->SetRedrawFlag(true);
-        }
+    // Usually read ahead while the windows were built, wholly or in part.
+    std::optional<PrefetchedColumn> ahead = TakePrefetchedColumn(headwords);
+    std::unique_ptr<Recordset> rs;
+    if (ahead) {
+        rs = std::move(ahead->rest);
     } else {
-        Recordset rs;
-        rs.LockType = adLockOptimistic;
-        rs.CursorLocation = adUseClient;
-        rs.CursorType = adOpenStatic;
-        rs.Open(headwords, StoreConnection);
-        if (!rs.isEOF()) {
-            list->SetRedrawFlag(false);
-            int k = 0;
-            while (!rs.isEOF()) {
-                list->AddItem(rs.Fields(0).toString(), k++);
-                rs.MoveNext();
-            }
-            list->SetRedrawFlag(true);
-        }
-        rs.Close();
+        rs = std::make_unique<Recordset>();
+        rs->LockType = adLockOptimistic;
+        rs->CursorLocation = adUseClient;
+        rs->CursorType = adOpenStatic;
+        rs->Open(headwords, StoreConnection);
     }
+    const bool anyWords = (ahead && !ahead->rows.isEmpty()) || (rs && !rs->isEOF());
+    if (anyWords)
+        list->SetRedrawFlag(false);
+    int k = 0;
+    if (ahead) {
+        for (const QString &word : std::as_const(ahead->rows))
+            list->AddItem(word, k++);
+        ahead.reset();
+    }
+    while (rs && !rs->isEOF()) {
+        list->AddItem(rs->Fields(0).toString(), k++);
+        rs->MoveNext();
+    }
+    if (rs)
+        rs->Close();
+    if (anyWords)
+        list->SetRedrawFlag(true);
     if (list->ListCount() > 0)
         list->SetListIndex(0);
 

@@ -23,7 +23,7 @@ struct Prewarm
     QString connectionString;
     std::shared_ptr<store::Connection> connection;
     store::Query listQuery;
-    std::optional<QStringList> column;
+    std::optional<PrefetchedColumn> column;
 
     ~Prewarm()
     {
@@ -54,7 +54,7 @@ std::shared_ptr<store::Connection> takePrewarmed(const QString &connectionString
 
 } // namespace
 
-void PrewarmStore(const store::Query &listQuery)
+void PrewarmStore(const store::Query &listQuery, int rowsAhead)
 {
     Prewarm &p = prewarm();
     if (p.worker.joinable())
@@ -62,7 +62,7 @@ void PrewarmStore(const store::Query &listQuery)
     p.connectionString = store::storeConnectionString();
     p.listQuery = listQuery;
     p.column.reset();
-    p.worker = std::thread([&p, text = p.connectionString] {
+    p.worker = std::thread([&p, text = p.connectionString, rowsAhead] {
         auto connection = std::make_shared<store::Connection>();
         try {
             connection->Open(text);
@@ -74,13 +74,17 @@ void PrewarmStore(const store::Query &listQuery)
         if (p.listQuery.text.isEmpty())
             return;
         try {
-            store::Recordset rs;
-            rs.Open(p.listQuery, connection);
-            QStringList column;
-            while (!rs.isEOF()) {
-                column.append(rs.Fields(0).toString());
-                rs.MoveNext();
+            // Enough rows to cover the time the windows take to build; the
+            // rest of a long list is read on by the window as it always was.
+            PrefetchedColumn column;
+            column.rest = std::make_unique<store::Recordset>();
+            column.rest->Open(p.listQuery, connection);
+            while (!column.rest->isEOF() && column.rows.size() < rowsAhead) {
+                column.rows.append(column.rest->Fields(0).toString());
+                column.rest->MoveNext();
             }
+            if (column.rest->isEOF())
+                column.rest.reset();
             p.column = std::move(column);
         } catch (const store::StoreError &) {
             // The window reads the list itself and reports what goes wrong.
@@ -88,12 +92,12 @@ void PrewarmStore(const store::Query &listQuery)
     });
 }
 
-std::optional<QStringList> TakePrefetchedColumn(const store::Query &query)
+std::optional<PrefetchedColumn> TakePrefetchedColumn(const store::Query &query)
 {
     Prewarm &p = prewarm();
     if (p.worker.joinable())
         p.worker.join();
-    std::optional<QStringList> column;
+    std::optional<PrefetchedColumn> column;
     if (p.column && p.listQuery.text == query.text && p.listQuery.parameters == query.parameters)
         column = std::move(p.column);
     p.column.reset();

@@ -24,7 +24,8 @@ class DictFixture
 public:
     using Pairs = QList<QPair<QString, QString>>;
 
-    DictFixture(const Pairs &hindi, const Pairs &english)
+    // rowsAhead: how many words the store's worker reads ahead.
+    DictFixture(const Pairs &hindi, const Pairs &english, int rowsAhead = 50000)
     {
         QVERIFY(m_dir.isValid());
         qputenv("NIVRA_STORE_DIR", m_dir.path().toLocal8Bit());
@@ -35,7 +36,7 @@ public:
         nivra::CloseStore();
         // As the program starts: the store opens, and the first window's
         // words are read, on a worker while the windows are built.
-        nivra::PrewarmStore(nivra::DictForms::firstListQuery());
+        nivra::PrewarmStore(nivra::DictForms::firstListQuery(), rowsAhead);
         forms = std::make_unique<nivra::DictForms>();
         forms->start();
     }

@@ -41,13 +41,25 @@ class LookupTest : public QObject
     Q_OBJECT
 
 private slots:
+    // The words come read ahead while the windows were built, whole or (for
+    // a long list) in part with the rest read on by the window.
+    void theFirstActivationShowsWordOne_data()
+    {
+        QTest::addColumn<int>("rowsAhead");
+        QTest::newRow("read ahead whole") << 50000;
+        QTest::newRow("read ahead in part") << 7;
+    }
     void theFirstActivationShowsWordOne()
     {
-        DictFixture f(hindiPairs(40), kEnglish);
+        QFETCH(int, rowsAhead);
+        const DictFixture::Pairs pairs = hindiPairs(40);
+        DictFixture f(pairs, kEnglish, rowsAhead);
         DictWindow &w = f.hindi();
         DictFixture::activate(w);
         const DictControls &c = w.controls();
         QCOMPARE(c.cmbmain->ListCount(), 40);
+        for (int i = 0; i < pairs.size(); ++i)
+            QCOMPARE(c.cmbmain->List(i), pairs.at(i).first);
         QCOMPARE(c.cmbmain->List(0), QStringLiteral("vkx"));
         QCOMPARE(c.cmbmain->List(39), QStringLiteral("xk039"));
         QCOMPARE(c.cmbmain->ListIndex(), 0);

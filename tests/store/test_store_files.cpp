@@ -204,22 +204,37 @@ private slots:
 
         PrewarmStore(plainQuery(hindi, hindi.listHeadwords));
         OpenStore();
-        QCOMPARE(TakePrefetchedColumn(plainQuery(english, english.listHeadwords)), std::nullopt);
+        QVERIFY(!TakePrefetchedColumn(plainQuery(english, english.listHeadwords)));
         CloseStore();
 
         PrewarmStore(plainQuery(hindi, hindi.listHeadwords));
         OpenStore();
-        const std::optional<QStringList> ahead = TakePrefetchedColumn(plainQuery(hindi, hindi.listHeadwords));
+        std::optional<PrefetchedColumn> ahead = TakePrefetchedColumn(plainQuery(hindi, hindi.listHeadwords));
         QVERIFY(ahead.has_value());
-        QCOMPARE(*ahead, readColumn(hindi, hindi.listHeadwords));
-        QCOMPARE(*ahead, QStringList({"kal", "dey", ""}));
-        QCOMPARE(TakePrefetchedColumn(plainQuery(hindi, hindi.listHeadwords)), std::nullopt);
+        QCOMPARE(ahead->rows, readColumn(hindi, hindi.listHeadwords));
+        QCOMPARE(ahead->rows, QStringList({"kal", "dey", ""}));
+        QVERIFY(!ahead->rest);
+        QVERIFY(!TakePrefetchedColumn(plainQuery(hindi, hindi.listHeadwords)));
+        CloseStore();
+
+        // A list longer than the worker reads ahead comes with the query
+        // open on its next row.
+        PrewarmStore(plainQuery(hindi, hindi.listHeadwords), 2);
+        OpenStore();
+        ahead = TakePrefetchedColumn(plainQuery(hindi, hindi.listHeadwords));
+        QVERIFY(ahead.has_value());
+        QCOMPARE(ahead->rows, QStringList({"kal", "dey"}));
+        QVERIFY(ahead->rest && !ahead->rest->isEOF());
+        QCOMPARE(ahead->rest->Fields(0).toString(), QString());
+        ahead->rest->MoveNext();
+        QVERIFY(ahead->rest->isEOF());
+        ahead.reset();
         CloseStore();
 
         // Opened ahead without a list, there is nothing to hand over.
         PrewarmStore();
         OpenStore();
-        QCOMPARE(TakePrefetchedColumn(plainQuery(hindi, hindi.listHeadwords)), std::nullopt);
+        QVERIFY(!TakePrefetchedColumn(plainQuery(hindi, hindi.listHeadwords)));
     }
 
     void aStoreThatFailsAheadIsReportedByOpenStore()
@@ -231,7 +246,7 @@ private slots:
         PrewarmStore(plainQuery(hindi, hindi.listHeadwords));
         const QString message = openFailureText();
         QVERIFY2(message.contains(QStringLiteral("password is wrong")), qPrintable(message));
-        QCOMPARE(TakePrefetchedColumn(plainQuery(hindi, hindi.listHeadwords)), std::nullopt);
+        QVERIFY(!TakePrefetchedColumn(plainQuery(hindi, hindi.listHeadwords)));
         QCOMPARE(digest(folder.file()), before);
     }
 
