@@ -161,6 +161,28 @@ bool ShippedFontLoaded()
     return QFontInfo(BenchFont(1)).family() == QLatin1String(nivra::kLegacyHindiFamily);
 }
 
+// The font a benchmark's argument names; false, with the benchmark marked
+// skipped, when that is the dictionary's font and the build has not made it.
+bool BenchFontFor(benchmark::State& state, int which, QFont* font)
+{
+    if (which == 1 && !ShippedFontLoaded()) {
+        state.SkipWithError("the program's fonts are not in <build>/bin/fonts");
+        return false;
+    }
+    *font = BenchFont(which);
+    return true;
+}
+
+// A step through `pages` pages that is coprime with their number, so that
+// stepping visits every page once per cycle, jumping far each time.
+int FarPageStep(int pages)
+{
+    int step = pages * 5 / 8 + 1;
+    while (std::gcd(step, pages) != 1)
+        ++step;
+    return step;
+}
+
 // The pixel format the window system gives a top-level window to paint into.
 QImage::Format BackingStoreFormat()
 {
@@ -205,11 +227,9 @@ std::unique_ptr<GradientListBox> MakeWordList(int count, int rows, const QFont& 
 void ScrollToNewRows(benchmark::State& state)
 {
     const int count = static_cast<int>(state.range(0));
-    const QFont font = BenchFont(static_cast<int>(state.range(1)));
-    if (state.range(1) == 1 && !ShippedFontLoaded()) {
-        state.SkipWithError("the program's fonts are not in <build>/bin/fonts");
+    QFont font;
+    if (!BenchFontFor(state, static_cast<int>(state.range(1)), &font))
         return;
-    }
     constexpr int rows = 25;
     auto list = MakeWordList(count, rows, font);
     if (list->VisibleRowCount() != rows) {
@@ -219,11 +239,7 @@ void ScrollToNewRows(benchmark::State& state)
     QImage image(list->size(), BackingStoreFormat());
     QPainter painter(&image);
     const int pages = count / rows;
-    // A step coprime with the page count visits every page once per cycle,
-    // jumping far each time.
-    int step = pages * 5 / 8 + 1;
-    while (std::gcd(step, pages) != 1)
-        ++step;
+    const int step = FarPageStep(pages);
     int shown = 0;
     int page = 0;
     for (auto _ : state) {
@@ -264,11 +280,9 @@ void IdleUntilShaped(GradientListBox& list, int seconds)
 void ScrollToNewRowsShapedAhead(benchmark::State& state)
 {
     const int count = static_cast<int>(state.range(0));
-    const QFont font = BenchFont(static_cast<int>(state.range(1)));
-    if (state.range(1) == 1 && !ShippedFontLoaded()) {
-        state.SkipWithError("the program's fonts are not in <build>/bin/fonts");
+    QFont font;
+    if (!BenchFontFor(state, static_cast<int>(state.range(1)), &font))
         return;
-    }
     constexpr int rows = 25;
     auto list = MakeWordList(count, rows, font);
     QImage image(list->size(), BackingStoreFormat());
@@ -276,9 +290,7 @@ void ScrollToNewRowsShapedAhead(benchmark::State& state)
     list->PaintTo(painter, image.rect());
     IdleUntilShaped(*list, 120);
     const int pages = count / rows;
-    int step = pages * 5 / 8 + 1;
-    while (std::gcd(step, pages) != 1)
-        ++step;
+    const int step = FarPageStep(pages);
     int page = 0;
     for (auto _ : state) {
         page = (page + step) % pages;
@@ -297,11 +309,9 @@ BENCHMARK(ScrollToNewRowsShapedAhead)
 // list's compact glyphs; second arg the font.
 void ShapeOneRow(benchmark::State& state)
 {
-    const QFont font = BenchFont(static_cast<int>(state.range(1)));
-    if (state.range(1) == 1 && !ShippedFontLoaded()) {
-        state.SkipWithError("the program's fonts are not in <build>/bin/fonts");
+    QFont font;
+    if (!BenchFontFor(state, static_cast<int>(state.range(1)), &font))
         return;
-    }
     QImage image(10, 10, BackingStoreFormat());
     QPainter painter(&image);
     painter.setFont(font);
@@ -332,12 +342,11 @@ BENCHMARK(ShapeOneRow)
 void ShapedRowMemory(benchmark::State& state)
 {
     const int count = static_cast<int>(state.range(0));
-    if (!ShippedFontLoaded()) {
-        state.SkipWithError("the program's fonts are not in <build>/bin/fonts");
+    QFont font;
+    if (!BenchFontFor(state, 1, &font))
         return;
-    }
     for (auto _ : state) {
-        auto list = MakeWordList(count, 25, BenchFont(1));
+        auto list = MakeWordList(count, 25, font);
         QImage image(list->size(), BackingStoreFormat());
         QPainter painter(&image);
         // The first paint makes the gradients and shapes the first page.
