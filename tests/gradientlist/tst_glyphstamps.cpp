@@ -44,6 +44,15 @@ QGlyphRun Shaped(const QString& text, const QFont& font)
     return layout.glyphRuns().value(0);
 }
 
+// Draws a whole run from stamps, as the list's text shaper does.
+bool DrawStamped(GlyphStamps& stamps, QPainter& painter, const QPointF& origin, const QGlyphRun& run)
+{
+    const QList<quint32> indexes = run.glyphIndexes();
+    const QList<QPointF> positions = run.positions();
+    return stamps.Draw(painter, origin, 0, run.rawFont(), indexes.constData(), positions.constData(),
+                       int(indexes.size()));
+}
+
 } // namespace
 
 class GlyphStampsTest : public QObject {
@@ -98,10 +107,7 @@ private slots:
                 QImage image = actual.copy();
                 QPainter p(&image);
                 p.setPen(QColor(0x80, 0, 0));
-                const QList<quint32> indexes = run.glyphIndexes();
-                const QList<QPointF> positions = run.positions();
-                QVERIFY(stamps.Draw(p, origin, 0, run.rawFont(), indexes.constData(), positions.constData(),
-                                    int(indexes.size())));
+                QVERIFY(DrawStamped(stamps, p, origin, run));
                 p.end();
                 QVERIFY2(LargestDifference(image, expected) <= 2, qPrintable(text));
             }
@@ -114,8 +120,6 @@ private slots:
         QFont font;
         font.setPixelSize(16);
         const QGlyphRun run = Shaped(QStringLiteral("ab"), font);
-        const QList<quint32> indexes = run.glyphIndexes();
-        const QList<QPointF> positions = run.positions();
         GlyphStamps stamps;
         for (const QColor& colour : {QColor(Qt::black), QColor(Qt::white), QColor(Qt::black)}) {
             QImage expected = Background(QSize(60, 30), 1.0);
@@ -126,7 +130,7 @@ private slots:
             e.end();
             QPainter a(&actual);
             a.setPen(colour);
-            QVERIFY(stamps.Draw(a, QPointF(2, 18), 0, run.rawFont(), indexes.constData(), positions.constData(), 2));
+            QVERIFY(DrawStamped(stamps, a, QPointF(2, 18), run));
             a.end();
             QVERIFY(LargestDifference(actual, expected) <= 2);
         }
@@ -137,22 +141,20 @@ private slots:
         QFont font;
         font.setPixelSize(16);
         const QGlyphRun run = Shaped(QStringLiteral("ab"), font);
-        const QList<quint32> indexes = run.glyphIndexes();
-        const QList<QPointF> positions = run.positions();
         GlyphStamps stamps;
         QImage image = Background(QSize(60, 30), 1.0);
         const QImage before = image.copy();
         QPainter p(&image);
         p.scale(1.5, 1.5);
-        QVERIFY(!stamps.Draw(p, QPointF(2, 18), 0, run.rawFont(), indexes.constData(), positions.constData(), 2));
+        QVERIFY(!DrawStamped(stamps, p, QPointF(2, 18), run));
         p.resetTransform();
         p.setOpacity(0.5);
-        QVERIFY(!stamps.Draw(p, QPointF(2, 18), 0, run.rawFont(), indexes.constData(), positions.constData(), 2));
+        QVERIFY(!DrawStamped(stamps, p, QPointF(2, 18), run));
         p.end();
         QCOMPARE(image, before);
         QImage fractional = Background(QSize(60, 30), 1.25);
         QPainter f(&fractional);
-        QVERIFY(!stamps.Draw(f, QPointF(2, 18), 0, run.rawFont(), indexes.constData(), positions.constData(), 2));
+        QVERIFY(!DrawStamped(stamps, f, QPointF(2, 18), run));
     }
 };
 
