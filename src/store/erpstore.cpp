@@ -49,7 +49,11 @@ std::shared_ptr<store::Connection> takePrewarmed(const QString &connectionString
     const bool same = p.connectionString == connectionString;
     p.connectionString.fill(QLatin1Char('\0'));
     p.connectionString.clear();
-    return same && c && c->State() == store::adStateOpen ? c : nullptr;
+    if (same && c && c->State() == store::adStateOpen)
+        return c;
+    // Words read from a store that is not the one being opened are not its words.
+    p.column.reset();
+    return nullptr;
 }
 
 } // namespace

@@ -180,13 +180,19 @@ private slots:
         QCOMPARE(StoreConnection->filePath(), folder.file());
         CloseStore();
 
-        // Opened ahead for one folder, then asked for another: the other is opened.
+        // Opened ahead for one folder, then asked for another: the other is
+        // opened, and the words read ahead from the first are not handed over.
         StoreFolder other;
-        PrewarmStore();
+        const TableQueries &hindi = hindiToEnglishQueries();
+        OpenStore();
+        appendPairs(hindi, {{"kal", "tomorrow"}});
+        CloseStore();
+        PrewarmStore(plainQuery(hindi, hindi.listHeadwords));
         QTemporaryDir third;
         qputenv("NIVRA_STORE_DIR", third.path().toLocal8Bit());
         OpenStore();
         QCOMPARE(StoreConnection->filePath(), third.path() + QStringLiteral("/Divev.mdb"));
+        QVERIFY(!TakePrefetchedColumn(plainQuery(hindi, hindi.listHeadwords)));
         CloseStore();
         qputenv("NIVRA_STORE_DIR", other.path().toLocal8Bit());
     }
