@@ -114,6 +114,14 @@ public:
     }
 }
 
+// The settled typing, out of line for the same reason
+// (--toggle-collect='*typeSettled*' counts it alone).
+template <typename TypeWords>
+[[gnu::noinline]] void typeSettled(TypeWords &typeWords, std::vector<double> &times)
+{
+    typeWords(0.5, times);
+}
+
 int child(int argc, char **argv, double startedAt)
 {
     TimedApplication app(argc, argv);
@@ -168,7 +176,7 @@ int child(int argc, char **argv, double startedAt)
     while ((list->ShapingAhead() || nowMs() - settleFrom < 200) && nowMs() - settleFrom < 10000);
     sendMs = 0;
     app.timing = breakdown;
-    typeWords(0.5, settledKeys);
+    typeSettled(typeWords, settledKeys);
     if (breakdown) {
         app.timing = false;
         const double n = double(settledKeys.size());

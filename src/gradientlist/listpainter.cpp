@@ -18,6 +18,15 @@ const QImage& CachedGradient::Get(const GradientSpec& logical, qreal devicePixel
         ratio_ = devicePixelRatio;
         image_ = GradientMaker::Make(device);
         image_.setDevicePixelRatio(devicePixelRatio);
+        uniform_ = false;
+        if (!image_.isNull() && image_.format() == QImage::Format_RGB32) {
+            uniformColour_ = image_.pixel(0, 0);
+            uniform_ = true;
+            for (int y = 0; y < image_.height() && uniform_; ++y) {
+                const auto* line = reinterpret_cast<const QRgb*>(image_.constScanLine(y));
+                uniform_ = std::all_of(line, line + image_.width(), [&](QRgb c) { return c == uniformColour_; });
+            }
+        }
     }
     return image_;
 }
@@ -162,7 +171,9 @@ void ListPainter::PaintBackground(QPainter& p, const ListPaintState& s)
     request.middleOut = props.BackMiddleOut;
     request.circular = props.CircularGradient;
     const QImage& image = background_.Get(request, s.devicePixelRatio);
-    if (!image.isNull())
+    if (background_.Uniform())
+        p.fillRect(all, QColor::fromRgb(background_.UniformColour())); // a fill writes, a copy also reads
+    else if (!image.isNull())
         p.drawImage(QRectF(all), image);
 }
 

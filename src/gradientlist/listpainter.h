@@ -37,11 +37,17 @@ struct ListPaintState {
 class CachedGradient {
 public:
     const QImage& Get(const GradientSpec& logical, qreal devicePixelRatio);
+    // Whether the last picture got is one colour throughout (both colours
+    // the same), and which: such a background is filled, not copied.
+    bool Uniform() const { return uniform_; }
+    QRgb UniformColour() const { return uniformColour_; }
 
 private:
     GradientSpec spec_;
     qreal ratio_ = 0;
     QImage image_;
+    bool uniform_ = false;
+    QRgb uniformColour_ = 0;
 };
 
 // A picture the user gave, converted once into a format the raster engine

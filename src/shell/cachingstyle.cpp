@@ -7,6 +7,7 @@
 #include <QHash>
 #include <QStyleOption>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 
@@ -93,7 +94,21 @@ void drawFromPicture(QPainter *painter, const QRect &rect, const Look &look, Dra
             kept.clear();
         found = kept.insert(look, picture);
     }
-    painter->drawPixmap(rect.topLeft(), found.value());
+    // Copied in bands: the raster engine hands a blend of more than 96 lines
+    // to its thread pool and waits for it, which for a picture this small
+    // costs more than the blend, and on a busy machine far more.
+    const QPixmap &picture = found.value();
+    constexpr int kBandRows = 64;
+    if (picture.height() <= kBandRows) {
+        painter->drawPixmap(rect.topLeft(), picture);
+        return;
+    }
+    const qreal ratio = picture.devicePixelRatio();
+    for (int y = 0; y < picture.height(); y += kBandRows) {
+        const int rows = std::min(kBandRows, int(picture.height()) - y);
+        painter->drawPixmap(QPointF(rect.left(), rect.top() + y / ratio), picture,
+                            QRectF(0, y, picture.width(), rows));
+    }
 }
 
 } // namespace

@@ -736,6 +736,19 @@ void GradientListBoxTest::gradientsArePaintedAtDevicePixels()
              qRgb(0, 0, 255) & 0xFFFFFFu);
     QVERIFY((image.pixel(qCeil(4 * ratio), device.height() / 2) & 0xFFFFFFu) != (qRgb(0, 0, 255) & 0xFFFFFFu));
 
+    // One colour at both ends is filled rather than copied: every device
+    // pixel inside the border is that colour, up to the border's edge.
+    w.list->SetColor(ListColor::BackColor1, 0x996633);
+    w.list->SetColor(ListColor::BackColor2, 0x996633);
+    image.fill(Qt::black);
+    p.begin(&image);
+    w.list->PaintTo(p, QRect(0, 0, 120, 80));
+    p.end();
+    const int edge = qCeil(4 * ratio);
+    for (int y = edge; y < device.height() - edge; ++y)
+        for (int x = edge; x < device.width() - edge; ++x)
+            QCOMPARE(image.pixel(x, y) & 0xFFFFFFu, qRgb(0x33, 0x66, 0x99) & 0xFFFFFFu);
+
     // Rows and hit areas agree whatever the scale: they share one layout.
     ListWindow rows(30);
     for (int i = 0; i < rows.Rows(); ++i) {
