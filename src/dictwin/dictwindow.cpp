@@ -29,6 +29,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QTextDocument>
 #include <QRadioButton>
 #include <QScreen>
 #include <QTimer>
@@ -68,12 +69,19 @@ int shiftOf(const QKeyEvent *e)
     return s;
 }
 
-// A multi-line box re-lays out its whole document on every set; most
-// lookups while typing leave the word box as it was.
+// Shows a text in a multi-line box as setPlainText does: from its start,
+// scrolled to the top, with nothing to undo and nothing modified. The text
+// goes into the document directly; the box's own setPlainText also selects
+// the whole document to reset its format, which lays the text out twice on
+// every lookup. Most lookups while typing leave the word box as it was.
 void setBoxText(QPlainTextEdit *box, const QString &text)
 {
-    if (box->toPlainText() != text)
-        box->setPlainText(text);
+    QTextDocument *doc = box->document();
+    if (doc->toPlainText() == text)
+        return;
+    doc->setPlainText(text);
+    doc->setModified(false);
+    box->setTextCursor(QTextCursor(doc));
 }
 
 // Runs a first activation queued from an event; the store may end the program there.

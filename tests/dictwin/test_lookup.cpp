@@ -3,6 +3,9 @@
 #include "dictwin/clickablepicture.h"
 #include "dictwin/dictcontrols.h"
 
+#include <QScrollBar>
+#include <QTextDocument>
+
 using namespace nivra;
 
 namespace {
@@ -97,6 +100,43 @@ private slots:
             QTRY_COMPARE(list->ListIndex(), expected - 1);
             QTRY_COMPARE(translation(w), QStringLiteral("english %1").arg(expected));
             QCOMPARE(serial(w), QString::number(expected));
+        }
+    }
+
+    // Whatever the reader did in the translation box (scrolled down a long
+    // translation, moved into it, pasted), the next word's translation shows
+    // from its beginning, with nothing to undo and nothing changed.
+    void eachTranslationShowsFromItsStart()
+    {
+        DictFixture::Pairs pairs = hindiPairs(3);
+        QStringList lines;
+        for (int i = 1; i <= 40; ++i)
+            lines << QStringLiteral("sense %1").arg(i);
+        pairs[0].second = lines.join(QLatin1Char('\n'));
+        DictFixture f(pairs, kEnglish);
+        DictWindow &w = f.hindi();
+        DictFixture::activate(w);
+        QPlainTextEdit *box = w.controls().lbltrans2;
+        GradientListBox *list = w.controls().cmbmain;
+        QCOMPARE(translation(w), pairs[0].second);
+        QCOMPARE(box->textCursor().position(), 0);
+        QCOMPARE(box->verticalScrollBar()->value(), 0);
+
+        box->setFocus();
+        box->moveCursor(QTextCursor::End);
+        QVERIFY(box->verticalScrollBar()->value() > 0);
+        box->insertPlainText(QStringLiteral("x")); // as a paste would
+        QVERIFY(box->document()->isModified());
+
+        for (int row : {1, 0}) {
+            QTest::mouseClick(list, Qt::LeftButton, Qt::NoModifier, list->ItemRect(row).center());
+            QCOMPARE(translation(w), pairs[row].second);
+            QCOMPARE(box->textCursor().position(), 0);
+            QVERIFY(!box->textCursor().hasSelection());
+            QCOMPARE(box->verticalScrollBar()->value(), 0);
+            QVERIFY(!box->document()->isUndoAvailable());
+            QVERIFY(!box->document()->isModified());
+            box->moveCursor(QTextCursor::End);
         }
     }
 
