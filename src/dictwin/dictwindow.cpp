@@ -379,7 +379,7 @@ void DictWindow::showSerial(qint64 serial, bool fromFocus)
         if (!translation.isNull())
             setBoxText(m_c.lbltrans2, translation.toString());
         const QVariant sno = rs.Fields(QStringLiteral("Sno"));
-        if (!sno.isNull())
+        if (!sno.isNull() && m_c.txtwordno->text() != sno.toString())
             m_c.txtwordno->setText(sno.toString());
     } catch (const store::StoreError &) {
         // A failing lookup leaves the boxes as they were.
@@ -426,7 +426,11 @@ void DictWindow::searchAndScroll()
     GradientListBox *list = m_c.cmbmain;
     if (list->ListCount() == 0)
         return;
-    list->DisplayFrom(list->BinarySearch(searchText()));
+    // A search that finds the word already at the top leaves the list as it
+    // is; scrolling to it again would only repaint the same rows.
+    const int found = list->BinarySearch(searchText());
+    if (found != list->TopIndex())
+        list->DisplayFrom(found);
 }
 
 void DictWindow::txtsearch_Change()
