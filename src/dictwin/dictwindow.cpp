@@ -71,15 +71,20 @@ int shiftOf(const QKeyEvent *e)
 
 // Shows a text in a multi-line box as setPlainText does: from its start,
 // scrolled to the top, with nothing to undo and nothing modified. The text
-// goes into the document directly; the box's own setPlainText also selects
-// the whole document to reset its format, which lays the text out twice on
-// every lookup. Most lookups while typing leave the word box as it was.
+// replaces the document's in place; the box's own setPlainText rebuilds the
+// document and then selects all of it to reset its format, which lays the
+// text out twice on every lookup. Most lookups while typing leave the word
+// box as it was.
 void setBoxText(QPlainTextEdit *box, const QString &text)
 {
     QTextDocument *doc = box->document();
     if (doc->toPlainText() == text)
         return;
-    doc->setPlainText(text);
+    doc->setUndoRedoEnabled(false); // also forgets what there was to undo
+    QTextCursor all(doc);
+    all.select(QTextCursor::Document);
+    all.insertText(text);
+    doc->setUndoRedoEnabled(true);
     doc->setModified(false);
     box->setTextCursor(QTextCursor(doc));
 }
@@ -469,6 +474,17 @@ void DictWindow::txtsearch_KeyPress()
 
 bool DictWindow::eventFilter(QObject *watched, QEvent *event)
 {
+    // A plain character belongs to the search box, which would claim it from
+    // the shortcuts only after comparing it with every standard key binding.
+    if (watched == m_c.txtsearch && event->type() == QEvent::ShortcutOverride) {
+        auto *key = static_cast<QKeyEvent *>(event);
+        const Qt::KeyboardModifiers modifiers = key->modifiers() & ~Qt::KeypadModifier;
+        if ((modifiers == Qt::NoModifier || modifiers == Qt::ShiftModifier) && key->key() < Qt::Key_Escape
+            && !key->text().isEmpty() && key->text().at(0).isPrint()) {
+            key->accept();
+            return true;
+        }
+    }
     if (watched == m_c.txtsearch && event->type() == QEvent::KeyPress) {
         auto *key = static_cast<QKeyEvent *>(event);
         if (txtsearch_KeyDown(keyCodeOf(key), shiftOf(key)))
