@@ -170,10 +170,15 @@ int child(int argc, char **argv, double startedAt)
     // The breakdown, when asked for, is of the second, settled typing.
     typeWords(0, keys);
     std::vector<double> settledKeys;
+    // Ten seconds at most, or NIVRA_BENCH_SETTLE_SECONDS (under valgrind the
+    // list needs longer to shape its rows ahead).
     const double settleFrom = nowMs();
+    const int settleSeconds = qEnvironmentVariableIntValue("NIVRA_BENCH_SETTLE_SECONDS") > 0
+        ? qEnvironmentVariableIntValue("NIVRA_BENCH_SETTLE_SECONDS")
+        : 10;
     do
         QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
-    while ((list->ShapingAhead() || nowMs() - settleFrom < 200) && nowMs() - settleFrom < 10000);
+    while ((list->ShapingAhead() || nowMs() - settleFrom < 200) && nowMs() - settleFrom < settleSeconds * 1000.0);
     sendMs = 0;
     app.timing = breakdown;
     typeSettled(typeWords, settledKeys);

@@ -4,6 +4,7 @@
 #include <QPaintEngine>
 #include <QPainter>
 
+#include <algorithm>
 #include <cmath>
 
 namespace nivra {
@@ -65,20 +66,17 @@ bool GlyphStamps::Draw(QPainter& painter, const QPointF& origin, int fontSlot, c
     if (ratio < 1 || ratio != ratioF)
         return false;
 
-    Key key;
-    key.fontSlot = fontSlot;
-    key.colour = painter.pen().color().rgba();
-    key.ratio = ratio;
+    Plane& plane = PlaneFor(fontSlot, painter.pen().color().rgba(), ratio);
     const QPointF shift(world.dx(), world.dy());
     painter.save();
     painter.resetTransform();
     for (int i = 0; i < count; ++i) {
         const QPointF at = (origin + positions[i] + shift) * ratio;
         int x = 0;
-        PlaceAcross(at.x(), x, key.subX);
+        int step = 0;
+        PlaceAcross(at.x(), x, step);
         const int y = PlaceDown(at.y());
-        key.glyph = indexes[i];
-        const Stamp& stamp = StampFor(key, font);
+        const Stamp& stamp = StampFor(plane, indexes[i], step, font);
         if (stamp.image.isNull())
             continue;
         // Whole device pixels, given in logical ones: exact for a whole ratio.
@@ -89,18 +87,47 @@ bool GlyphStamps::Draw(QPainter& painter, const QPointF& origin, int fontSlot, c
     return true;
 }
 
-const GlyphStamps::Stamp& GlyphStamps::StampFor(const Key& key, const QRawFont& font)
+GlyphStamps::Plane& GlyphStamps::PlaneFor(std::int32_t fontSlot, QRgb colour, std::int32_t ratio)
 {
-    auto found = stamps_.constFind(key);
-    if (found != stamps_.constEnd())
-        return found.value();
-    if (stamps_.size() >= MostStamps)
-        stamps_.clear();
+    for (Plane& plane : planes_) {
+        if (plane.fontSlot == fontSlot && plane.colour == colour && plane.ratio == ratio)
+            return plane;
+    }
+    Plane plane;
+    plane.fontSlot = fontSlot;
+    plane.colour = colour;
+    plane.ratio = ratio;
+    planes_.push_back(std::move(plane));
+    return planes_.back();
+}
 
+const GlyphStamps::Stamp& GlyphStamps::StampFor(Plane& plane, quint32 glyph, int step, const QRawFont& font)
+{
+    // Glyph numbers are 16-bit in every font format Qt reads.
+    if (glyph > 0xFFFF) {
+        scratch_ = Make(glyph, step, plane.colour, plane.ratio, font);
+        return scratch_;
+    }
+    const std::size_t slot = std::size_t(glyph) * Steps + std::size_t(step);
+    if (slot >= plane.at.size())
+        plane.at.resize((std::size_t(glyph) + 1) * Steps, -1);
+    if (plane.at[slot] >= 0)
+        return stamps_[std::size_t(plane.at[slot])];
+    if (stamps_.size() >= MostStamps) {
+        stamps_.clear();
+        for (Plane& p : planes_)
+            std::fill(p.at.begin(), p.at.end(), -1);
+    }
+    plane.at[slot] = std::int32_t(stamps_.size());
+    stamps_.push_back(Make(glyph, step, plane.colour, plane.ratio, font));
+    return stamps_.back();
+}
+
+GlyphStamps::Stamp GlyphStamps::Make(quint32 glyph, int step, QRgb colour, int ratio, const QRawFont& font)
+{
     // Qt draws the glyph alone, at the same fraction of a device pixel,
     // onto a clear picture with room around its ink.
-    const int ratio = key.ratio;
-    const QRectF ink = font.boundingRect(key.glyph);
+    const QRectF ink = font.boundingRect(glyph);
     const int margin = 2 * ratio + 2;
     const QRect box(int(std::floor(ink.left() * ratio)) - margin, int(std::floor(ink.top() * ratio)) - margin,
                     int(std::ceil(ink.width() * ratio)) + 2 * margin + 1,
@@ -111,14 +138,13 @@ const GlyphStamps::Stamp& GlyphStamps::StampFor(const Key& key, const QRawFont& 
         image.fill(Qt::transparent);
         image.setDevicePixelRatio(ratio);
         QPainter p(&image);
-        p.setPen(QColor::fromRgba(key.colour));
-        const quint32 glyph = key.glyph;
+        p.setPen(QColor::fromRgba(colour));
         const QPointF zero(0, 0);
         QGlyphRun run;
         run.setRawFont(font);
         run.setRawData(&glyph, &zero, 1);
         // The glyph's origin sits at -box.topLeft() plus the step, in device pixels.
-        const QPointF originInStamp(qreal(-box.left()) + qreal(key.subX) / Steps, qreal(-box.top()));
+        const QPointF originInStamp(qreal(-box.left()) + qreal(step) / Steps, qreal(-box.top()));
         p.drawGlyphRun(originInStamp / ratio, run);
         p.end();
         // Kept cropped to its ink: every pixel of a stamp is blended again
@@ -130,7 +156,7 @@ const GlyphStamps::Stamp& GlyphStamps::StampFor(const Key& key, const QRawFont& 
             stamp.offset = box.topLeft() + inked.topLeft();
         }
     }
-    return stamps_.insert(key, stamp).value();
+    return stamp;
 }
 
 } // namespace nivra

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QHash>
 #include <QImage>
 #include <QPoint>
 #include <QPointF>
@@ -8,6 +7,7 @@
 #include <QRgb>
 
 #include <cstdint>
+#include <vector>
 
 class QPainter;
 
@@ -34,35 +34,36 @@ public:
               const quint32* indexes, const QPointF* positions, int count);
 
     // Forgets every stamp (the fonts behind the slots changed).
-    void Clear() { stamps_.clear(); }
-    qsizetype Size() const { return stamps_.size(); }
+    void Clear()
+    {
+        planes_.clear();
+        stamps_.clear();
+    }
+    qsizetype Size() const { return qsizetype(stamps_.size()); }
 
 private:
-    struct Key {
-        quint32 glyph = 0;
-        std::int32_t fontSlot = 0;
-        QRgb colour = 0;
-        std::int32_t ratio = 1;
-        std::int32_t subX = 0; // quarter device pixels; down, glyphs sit on whole pixels
-        bool operator==(const Key& o) const
-        {
-            return glyph == o.glyph && fontSlot == o.fontSlot && colour == o.colour && ratio == o.ratio
-                && subX == o.subX;
-        }
-    };
-    friend size_t qHash(const Key& k, size_t seed)
-    {
-        return qHashMulti(seed, k.glyph, k.fontSlot, k.colour, k.ratio, k.subX);
-    }
     struct Stamp {
         QImage image;  // empty for a glyph without ink
         QPoint offset; // device pixels from the glyph's whole-pixel origin
     };
+    // The stamps of one font in one colour at one pixel ratio, found by
+    // glyph and step through a table: a row's dozen glyphs are looked up on
+    // every paint, and a table costs a fraction of hashing them.
+    struct Plane {
+        std::int32_t fontSlot = 0;
+        QRgb colour = 0;
+        std::int32_t ratio = 1;
+        std::vector<std::int32_t> at; // glyph * steps + step -> stamp number, -1 none yet
+    };
 
-    const Stamp& StampFor(const Key& key, const QRawFont& font);
+    Plane& PlaneFor(std::int32_t fontSlot, QRgb colour, std::int32_t ratio);
+    const Stamp& StampFor(Plane& plane, quint32 glyph, int step, const QRawFont& font);
+    static Stamp Make(quint32 glyph, int step, QRgb colour, int ratio, const QRawFont& font);
 
-    static constexpr qsizetype MostStamps = 8192;
-    QHash<Key, Stamp> stamps_;
+    static constexpr std::size_t MostStamps = 8192;
+    std::vector<Plane> planes_;
+    std::vector<Stamp> stamps_;
+    Stamp scratch_;
 };
 
 } // namespace nivra
