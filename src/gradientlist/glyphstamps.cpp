@@ -93,6 +93,10 @@ GlyphStamps::Plane& GlyphStamps::PlaneFor(std::int32_t fontSlot, QRgb colour, st
         if (plane.fontSlot == fontSlot && plane.colour == colour && plane.ratio == ratio)
             return plane;
     }
+    // A few fonts in a few colours are in use at a time; colours changed
+    // many times over start the stamps over.
+    if (planes_.size() >= MostPlanes)
+        Clear();
     Plane plane;
     plane.fontSlot = fontSlot;
     plane.colour = colour;

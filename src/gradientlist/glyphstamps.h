@@ -61,6 +61,7 @@ private:
     static Stamp Make(quint32 glyph, int step, QRgb colour, int ratio, const QRawFont& font);
 
     static constexpr std::size_t MostStamps = 8192;
+    static constexpr std::size_t MostPlanes = 16;
     std::vector<Plane> planes_;
     std::vector<Stamp> stamps_;
     Stamp scratch_;

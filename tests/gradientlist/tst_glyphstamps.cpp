@@ -121,7 +121,12 @@ private slots:
         font.setPixelSize(16);
         const QGlyphRun run = Shaped(QStringLiteral("ab"), font);
         GlyphStamps stamps;
-        for (const QColor& colour : {QColor(Qt::black), QColor(Qt::white), QColor(Qt::black)}) {
+        // Black, then more colours than the stamps keep at once, then black again.
+        QList<QColor> colours{Qt::black, Qt::white};
+        for (int i = 0; i < 20; ++i)
+            colours << QColor::fromHsv(i * 18, 200, 120);
+        colours << Qt::black;
+        for (const QColor& colour : colours) {
             QImage expected = Background(QSize(60, 30), 1.0);
             QImage actual = expected.copy();
             QPainter e(&expected);
