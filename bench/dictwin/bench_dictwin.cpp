@@ -105,7 +105,11 @@ public:
     QLineEdit *search = w.controls().txtsearch;
     for (QChar ch : typed) {
         const double t = nowMs();
-        QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(ch));
+        // As a keyboard sends it: the key's code (Latin-1 keys are coded by
+        // their capital) along with the character.
+        const QChar upper = ch.toUpper();
+        const int code = upper.unicode() < 0x100 ? upper.unicode() : int(Qt::Key_unknown);
+        QKeyEvent press(QEvent::KeyPress, code, Qt::NoModifier, QString(ch));
         QCoreApplication::sendEvent(search, &press);
         sendMs += nowMs() - t;
         // Everything the key left to repaint, painted now, each widget once.
