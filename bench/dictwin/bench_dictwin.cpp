@@ -30,6 +30,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <map>
 #include <ctime>
 #include <sys/resource.h>
@@ -100,10 +101,12 @@ public:
 // the box's own key handling and then painted, noting each key's time. Kept
 // out of line so that a profiler can be told to look at typing alone
 // (valgrind --tool=callgrind --collect-atstart=no --toggle-collect='*typeWord*').
-[[gnu::noinline]] void typeWord(nivra::DictWindow &w, const QString &typed, std::vector<double> &keys, double &sendMs)
+[[gnu::noinline]] void typeWord(nivra::DictWindow &w, const QString &typed, std::vector<double> &keys,
+                                std::vector<int> &moves, double &sendMs)
 {
     QLineEdit *search = w.controls().txtsearch;
     for (QChar ch : typed) {
+        const int top = w.controls().cmbmain->TopIndex();
         const double t = nowMs();
         // As a keyboard sends it: the key's code (Latin-1 keys are coded by
         // their capital) along with the character.
@@ -115,6 +118,7 @@ public:
         // Everything the key left to repaint, painted now, each widget once.
         QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
         keys.push_back(nowMs() - t);
+        moves.push_back(w.controls().cmbmain->TopIndex() - top);
     }
 }
 
@@ -164,10 +168,12 @@ int child(int argc, char **argv, double startedAt)
         nivra::setOptionValue(*option, false);
     nivra::GradientListBox *list = w.controls().cmbmain;
     const int words = qEnvironmentVariableIntValue("NIVRA_BENCH_WORDS") > 0 ? qEnvironmentVariableIntValue("NIVRA_BENCH_WORDS") : 40;
+    std::vector<int> moves;
     auto typeWords = [&](double offset, std::vector<double> &times) {
+        moves.clear();
         for (int word = 0; word < words; ++word) {
             const QString typed = list->List(int(qint64(list->ListCount()) * (word + offset) / words)).left(5);
-            typeWord(w, typed, times, sendMs);
+            typeWord(w, typed, times, moves, sendMs);
             search->clear();
         }
     };
@@ -193,6 +199,19 @@ int child(int argc, char **argv, double startedAt)
         for (const auto &p : app.paintMs)
             std::fprintf(stderr, "  paint %-50s %.4f ms (%d paints)\n", qPrintable(p.first), p.second / n,
                          app.paints[p.first]);
+        // Keys by how far they moved the list: a key that leaves the top word
+        // where it was repaints no rows; one that moves it a screenful or
+        // more brings in rows never shown before.
+        const int rows = list->VisibleRowCount();
+        const char *kinds[] = {"leave the top word", "move it less than a screenful", "move it a screenful or more"};
+        std::vector<double> byKind[3];
+        for (std::size_t i = 0; i < settledKeys.size() && i < moves.size(); ++i) {
+            const int move = std::abs(moves[i]);
+            byKind[move == 0 ? 0 : move < rows ? 1 : 2].push_back(settledKeys[i]);
+        }
+        for (int k = 0; k < 3; ++k)
+            std::fprintf(stderr, "  keys that %-30s %3zu, median %.4f ms\n", kinds[k], byKind[k].size(),
+                         median(byKind[k]));
     }
 
     nivra::CloseStore();
