@@ -478,8 +478,9 @@ bool DictWindow::eventFilter(QObject *watched, QEvent *event)
     // the shortcuts only after comparing it with every standard key binding.
     if (watched == m_c.txtsearch && event->type() == QEvent::ShortcutOverride) {
         auto *key = static_cast<QKeyEvent *>(event);
-        const Qt::KeyboardModifiers modifiers = key->modifiers() & ~Qt::KeypadModifier;
-        if ((modifiers == Qt::NoModifier || modifiers == Qt::ShiftModifier) && key->key() < Qt::Key_Escape
+        const Qt::KeyboardModifiers modifiers = key->modifiers();
+        if ((modifiers == Qt::NoModifier || modifiers == Qt::ShiftModifier || modifiers == Qt::KeypadModifier)
+            && key->key() < Qt::Key_Escape
             && !key->text().isEmpty() && key->text().at(0).isPrint()) {
             key->accept();
             return true;
