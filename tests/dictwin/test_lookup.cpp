@@ -2,7 +2,9 @@
 
 #include "dictwin/clickablepicture.h"
 #include "dictwin/dictcontrols.h"
+#include "shell/windowsettings.h"
 
+#include <QRadioButton>
 #include <QScrollBar>
 #include <QTextDocument>
 
@@ -253,6 +255,28 @@ private slots:
         // A stored capital is then never found.
         english.controls().txtsearch->setText(QStringLiteral("Cat"));
         QCOMPARE(english.controls().cmbmain->TopIndex(), 0);
+    }
+
+    // Keys typed into the search box go into it, capitals included, while
+    // the window's shortcuts still answer from there.
+    void theSearchBoxTakesCharactersAndLeavesShortcutsToTheMenus()
+    {
+        DictFixture f(hindiPairs(40), kEnglish);
+        DictWindow &hindi = f.hindi();
+        DictFixture::activate(hindi);
+        for (auto *option : hindi.controls().options)
+            setOptionValue(*option, false);
+        QLineEdit *search = hindi.controls().txtsearch;
+        search->setFocus();
+        search->clear();
+        QTest::keyClick(search, 'M', Qt::ShiftModifier);
+        QTest::keyClick(search, 'j');
+        QCOMPARE(search->text(), QStringLiteral("Mj"));
+        QCOMPARE(hindi.controls().cmbmain->TopIndex(), 5);
+
+        QTest::keyClick(search, Qt::Key_E, Qt::ControlModifier);
+        QTRY_VERIFY(!hindi.isVisible());
+        QVERIFY(f.english().isVisible());
     }
 
     void switchingKeepsEachWindowAsItWasLeft()
