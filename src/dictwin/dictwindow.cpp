@@ -80,11 +80,12 @@ void setBoxText(QPlainTextEdit *box, const QString &text)
     QTextDocument *doc = box->document();
     if (doc->toPlainText() == text)
         return;
+    const bool undo = doc->isUndoRedoEnabled();
     doc->setUndoRedoEnabled(false); // also forgets what there was to undo
     QTextCursor all(doc);
     all.select(QTextCursor::Document);
     all.insertText(text);
-    doc->setUndoRedoEnabled(true);
+    doc->setUndoRedoEnabled(undo);
     doc->setModified(false);
     box->setTextCursor(QTextCursor(doc));
 }
