@@ -90,6 +90,12 @@ void setBoxText(QPlainTextEdit *box, const QString &text)
     box->setTextCursor(QTextCursor(doc));
 }
 
+// Whether a key types a visible character into a box.
+bool typesCharacter(const QKeyEvent *key)
+{
+    return !key->text().isEmpty() && key->text().at(0).isPrint();
+}
+
 // Runs a first activation queued from an event; the store may end the program there.
 void guarded(const std::function<void()> &step)
 {
@@ -385,8 +391,9 @@ void DictWindow::showSerial(qint64 serial, bool fromFocus)
         if (!translation.isNull())
             setBoxText(m_c.lbltrans2, translation.toString());
         const QVariant sno = rs.Fields(QStringLiteral("Sno"));
-        if (!sno.isNull() && m_c.txtwordno->text() != sno.toString())
-            m_c.txtwordno->setText(sno.toString());
+        const QString serialText = sno.toString();
+        if (!sno.isNull() && m_c.txtwordno->text() != serialText)
+            m_c.txtwordno->setText(serialText);
     } catch (const store::StoreError &) {
         // A failing lookup leaves the boxes as they were.
     }
@@ -482,7 +489,7 @@ bool DictWindow::eventFilter(QObject *watched, QEvent *event)
         const Qt::KeyboardModifiers modifiers = key->modifiers();
         if ((modifiers == Qt::NoModifier || modifiers == Qt::ShiftModifier || modifiers == Qt::KeypadModifier)
             && key->key() < Qt::Key_Escape
-            && !key->text().isEmpty() && key->text().at(0).isPrint()) {
+            && typesCharacter(key)) {
             key->accept();
             return true;
         }
@@ -491,7 +498,7 @@ bool DictWindow::eventFilter(QObject *watched, QEvent *event)
         auto *key = static_cast<QKeyEvent *>(event);
         if (txtsearch_KeyDown(keyCodeOf(key), shiftOf(key)))
             return true;
-        if (!key->text().isEmpty() && key->text().at(0).isPrint())
+        if (typesCharacter(key))
             txtsearch_KeyPress();
     }
     return FormWindow::eventFilter(watched, event);
