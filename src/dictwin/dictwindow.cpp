@@ -83,8 +83,12 @@ void setBoxText(QPlainTextEdit *box, const QString &text)
     const bool undo = doc->isUndoRedoEnabled();
     doc->setUndoRedoEnabled(false); // also forgets what there was to undo
     QTextCursor all(doc);
+    // One edit block: the cursor skips working out its column in the old
+    // text and again in the new, which lays each out.
+    all.beginEditBlock();
     all.select(QTextCursor::Document);
     all.insertText(text);
+    all.endEditBlock();
     doc->setUndoRedoEnabled(undo);
     doc->setModified(false);
     box->setTextCursor(QTextCursor(doc));
