@@ -87,6 +87,20 @@ bool GlyphStamps::Draw(QPainter& painter, const QPointF& origin, int fontSlot, c
     return true;
 }
 
+void GlyphStamps::Prepare(const QPointF& origin, int fontSlot, const QRawFont& font, QRgb colour, int ratio,
+                          const quint32* indexes, const QPointF* positions, int count)
+{
+    if (ratio < 1)
+        return;
+    Plane& plane = PlaneFor(fontSlot, colour, ratio);
+    for (int i = 0; i < count; ++i) {
+        int x = 0;
+        int step = 0;
+        PlaceAcross((origin.x() + positions[i].x()) * ratio, x, step);
+        StampFor(plane, indexes[i], step, font);
+    }
+}
+
 GlyphStamps::Plane& GlyphStamps::PlaneFor(std::int32_t fontSlot, QRgb colour, std::int32_t ratio)
 {
     for (Plane& plane : planes_) {

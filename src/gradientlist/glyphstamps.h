@@ -33,6 +33,12 @@ public:
     bool Draw(QPainter& painter, const QPointF& origin, int fontSlot, const QRawFont& font,
               const quint32* indexes, const QPointF* positions, int count);
 
+    // Makes ahead of need the stamps Draw would use to draw these glyphs at
+    // `origin` with a pen of `colour`, on an untransformed painter at a
+    // whole pixel ratio.
+    void Prepare(const QPointF& origin, int fontSlot, const QRawFont& font, QRgb colour, int ratio,
+                 const quint32* indexes, const QPointF* positions, int count);
+
     // Forgets every stamp (the fonts behind the slots changed).
     void Clear()
     {

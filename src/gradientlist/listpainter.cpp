@@ -127,7 +127,15 @@ bool ListPainter::PrepareText(const QString& text, bool mayEvict)
 {
     if (!texts_.HasContext())
         return false;
-    return texts_.Prepare(text, mayEvict);
+    const ShapedText* shaped = texts_.Prepare(text, mayEvict);
+    if (!shaped)
+        return false;
+    if (rowText_.known) {
+        const qreal x = rowText_.rightToLeft ? qreal(rowText_.left + rowText_.width) - qreal(shaped->width)
+                                             : qreal(rowText_.left);
+        texts_.PrepareDraw(QPointF(x, 0), *shaped, rowText_.colour, rowText_.ratio);
+    }
+    return true;
 }
 
 void ListPainter::SetPenColour(QPainter& p, QRgb colour)
@@ -241,6 +249,11 @@ void ListPainter::PaintRow(QPainter& p, const ListPaintState& s, int index, bool
             if (rtl)
                 x = textRect.left() + textRect.width() - qreal(text.width);
             SetPenColour(p, selected ? s.colours.selText : s.colours.text);
+            if (!selected) {
+                const int ratio = int(s.devicePixelRatio);
+                rowText_ = {ratio == s.devicePixelRatio, textRect.left(), textRect.width(), rtl,
+                            QColor::fromRgb(s.colours.text).rgba(), ratio};
+            }
             // Most words lie well inside their cell; only those whose ink
             // may reach its edge are clipped, sparing the others setting up
             // and clearing a clip.

@@ -106,6 +106,17 @@ private:
     ShapedTextCache texts_;
     ReadyImage picture_;
     std::vector<ReadyImage> itemImages_;
+    // Where and in what pen colour the last paint drew unselected row text,
+    // so that rows shaped ahead get their glyph stamps made too.
+    struct RowTextPlace {
+        bool known = false;
+        int left = 0;
+        int width = 0;
+        bool rightToLeft = false;
+        QRgb colour = 0;
+        int ratio = 1;
+    };
+    RowTextPlace rowText_;
     // The pen colour set during the current paint, so rows of one colour
     // set it once.
     QRgb penColour_ = 0;

@@ -105,38 +105,64 @@ namespace {
 constexpr QGlyphRun::GlyphRunFlags kDecorations(QGlyphRun::Overline | QGlyphRun::Underline | QGlyphRun::StrikeOut);
 } // namespace
 
+template <typename Run>
+void TextShaper::ForEachRun(const ShapedText& text, Run run)
+{
+    const std::size_t count = text.glyphs.size();
+    std::size_t start = 0;
+    while (start < count) {
+        const std::uint16_t slot = text.glyphs[start].font;
+        std::size_t end = start;
+        while (end < count && text.glyphs[end].font == slot)
+            ++end;
+        run(slot, start, end);
+        start = end;
+    }
+}
+
+void TextShaper::Gather(const ShapedText& text, std::size_t start, std::size_t end)
+{
+    indexes_.clear();
+    positions_.clear();
+    for (std::size_t i = start; i < end; ++i) {
+        indexes_.push_back(text.glyphs[i].index);
+        positions_.emplace_back(text.glyphs[i].x, text.glyphs[i].y);
+    }
+}
+
 void TextShaper::Draw(QPainter& painter, const QPointF& topLeft, const ShapedText& text)
 {
     if (text.decorated) {
         painter.drawStaticText(topLeft, *text.decorated);
         return;
     }
-    const std::size_t count = text.glyphs.size();
-    std::size_t start = 0;
-    while (start < count) {
-        // One run per stretch of glyphs in the same font.
-        const std::uint16_t slot = text.glyphs[start].font;
-        std::size_t end = start;
-        indexes_.clear();
-        positions_.clear();
-        while (end < count && text.glyphs[end].font == slot) {
-            indexes_.push_back(text.glyphs[end].index);
-            positions_.emplace_back(text.glyphs[end].x, text.glyphs[end].y);
-            ++end;
-        }
-        if (slot < slots_.size() && !(slots_[slot].flags & kDecorations)
+    ForEachRun(text, [&](std::uint16_t slot, std::size_t start, std::size_t end) {
+        if (slot >= slots_.size())
+            return;
+        Gather(text, start, end);
+        if (!(slots_[slot].flags & kDecorations)
             && stamps_.Draw(painter, topLeft, slot, slots_[slot].font, indexes_.data(), positions_.data(),
-                            int(indexes_.size()))) {
-            // Drawn from glyph stamps.
-        } else if (slot < slots_.size()) {
-            QGlyphRun run;
-            run.setRawFont(slots_[slot].font);
-            run.setFlags(slots_[slot].flags);
-            run.setRawData(indexes_.data(), positions_.data(), int(indexes_.size()));
-            painter.drawGlyphRun(topLeft, run);
-        }
-        start = end;
-    }
+                            int(indexes_.size())))
+            return; // drawn from glyph stamps
+        QGlyphRun run;
+        run.setRawFont(slots_[slot].font);
+        run.setFlags(slots_[slot].flags);
+        run.setRawData(indexes_.data(), positions_.data(), int(indexes_.size()));
+        painter.drawGlyphRun(topLeft, run);
+    });
+}
+
+void TextShaper::PrepareDraw(const QPointF& topLeft, const ShapedText& text, QRgb colour, int ratio)
+{
+    if (text.decorated)
+        return;
+    ForEachRun(text, [&](std::uint16_t slot, std::size_t start, std::size_t end) {
+        if (slot >= slots_.size() || (slots_[slot].flags & kDecorations))
+            return;
+        Gather(text, start, end);
+        stamps_.Prepare(topLeft, slot, slots_[slot].font, colour, ratio, indexes_.data(), positions_.data(),
+                        int(indexes_.size()));
+    });
 }
 
 } // namespace nivra

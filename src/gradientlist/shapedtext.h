@@ -54,6 +54,9 @@ public:
     ShapedText Shape(const QString& text);
     // Draws with the painter's pen; `topLeft` as for drawStaticText.
     void Draw(QPainter& painter, const QPointF& topLeft, const ShapedText& text);
+    // Makes ahead the glyph stamps Draw will use for `text` at `topLeft` in
+    // `colour`, on an untransformed painter at a whole pixel ratio.
+    void PrepareDraw(const QPointF& topLeft, const ShapedText& text, QRgb colour, int ratio);
 
 private:
     struct Slot {
@@ -68,6 +71,12 @@ private:
     // Reused buffers for drawing, so a draw allocates nothing.
     std::vector<quint32> indexes_;
     std::vector<QPointF> positions_;
+
+    // Calls `run(slot, start, end)` for each stretch of glyphs in one font.
+    template <typename Run>
+    static void ForEachRun(const ShapedText& text, Run run);
+    // The glyphs [start, end) into indexes_ and positions_.
+    void Gather(const ShapedText& text, std::size_t start, std::size_t end);
 };
 
 } // namespace nivra

@@ -78,15 +78,18 @@ const ShapedText& ShapedTextCache::Get(const QString& text)
     return Insert(text);
 }
 
-bool ShapedTextCache::Prepare(const QString& text, bool mayEvict)
+const ShapedText* ShapedTextCache::Prepare(const QString& text, bool mayEvict)
 {
-    if (young_.contains(text) || old_.contains(text))
-        return true;
+    auto young = young_.constFind(text);
+    if (young != young_.constEnd())
+        return &young.value();
+    auto old = old_.constFind(text);
+    if (old != old_.constEnd())
+        return &old.value();
     // Making room would drop the old generation.
     if (!mayEvict && young_.size() >= generationSize_ && !old_.isEmpty())
-        return false;
-    Insert(text);
-    return true;
+        return nullptr;
+    return &Insert(text);
 }
 
 bool ShapedTextCache::Contains(const QString& text) const

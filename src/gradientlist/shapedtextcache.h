@@ -36,13 +36,18 @@ public:
     // until the next call that may shape.
     const ShapedText& Get(const QString& text);
     // Shapes a text ahead of need. With mayEvict false nothing is dropped
-    // to make room: returns false, shaping nothing, once the cache is full.
-    bool Prepare(const QString& text, bool mayEvict);
+    // to make room: returns null, shaping nothing, once the cache is full.
+    // The pointer holds until the next call that may shape.
+    const ShapedText* Prepare(const QString& text, bool mayEvict);
     bool Contains(const QString& text) const;
 
     void Draw(QPainter& painter, const QPointF& topLeft, const ShapedText& text)
     {
         shaper_.Draw(painter, topLeft, text);
+    }
+    void PrepareDraw(const QPointF& topLeft, const ShapedText& text, QRgb colour, int ratio)
+    {
+        shaper_.PrepareDraw(topLeft, text, colour, ratio);
     }
 
     int Capacity() const { return 2 * generationSize_; }

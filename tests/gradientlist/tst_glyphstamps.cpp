@@ -111,6 +111,22 @@ private slots:
                 p.end();
                 QVERIFY2(LargestDifference(image, expected) <= 2, qPrintable(text));
             }
+            // Stamps made ahead for this place and colour are the very ones
+            // the draw then uses: it makes none of its own.
+            GlyphStamps ahead;
+            const QList<quint32> indexes = run.glyphIndexes();
+            const QList<QPointF> positions = run.positions();
+            ahead.Prepare(origin, 0, run.rawFont(), QColor(0x80, 0, 0).rgba(), int(ratio), indexes.constData(),
+                          positions.constData(), int(indexes.size()));
+            const qsizetype made = ahead.Size();
+            QVERIFY(made > 0);
+            QImage image = actual.copy();
+            QPainter p(&image);
+            p.setPen(QColor(0x80, 0, 0));
+            QVERIFY(DrawStamped(ahead, p, origin, run));
+            p.end();
+            QCOMPARE(ahead.Size(), made);
+            QVERIFY2(LargestDifference(image, expected) <= 2, qPrintable(text));
         }
         QVERIFY(stamps.Size() > 0);
     }
