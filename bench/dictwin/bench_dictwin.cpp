@@ -7,7 +7,11 @@
 // with the list filled. In the same child: the cipher's key derivation on
 // its own, every typed character in the search box to the translation shown
 // and painted (typed at once after start, and again after the window has
-// settled), and the peak resident memory. Prints the median of the runs.
+// settled), and the peak resident memory. Then as many runs again of typing
+// from the first paint at a person's pace, a key every 100 ms (the list
+// shapes rows ahead in the pauses, as it does for a person). Prints the
+// median of the runs, and for comparison the same typing in a bare Qt
+// window.
 #include "dictwin/dictcontrols.h"
 #include "dictwin/dictforms.h"
 #include "dictwin/dictwindow.h"
@@ -26,7 +30,9 @@
 #include <QPlainTextEdit>
 #include <QProcess>
 #include <QRadioButton>
+#include <QEventLoop>
 #include <QTimer>
+#include <QVBoxLayout>
 
 #include <algorithm>
 #include <cstdio>
@@ -37,6 +43,9 @@
 #include <vector>
 
 namespace {
+
+// A quick typist's pace: a key every tenth of a second.
+constexpr int kPaceMs = 100;
 
 double nowMs()
 {
@@ -101,11 +110,17 @@ public:
 // the box's own key handling and then painted, noting each key's time. Kept
 // out of line so that a profiler can be told to look at typing alone
 // (valgrind --tool=callgrind --collect-atstart=no --toggle-collect='*typeWord*').
+// With `paceMs`, the event loop runs that long before each key, untimed.
 [[gnu::noinline]] void typeWord(nivra::DictWindow &w, const QString &typed, std::vector<double> &keys,
-                                std::vector<int> &moves, double &sendMs)
+                                std::vector<int> &moves, double &sendMs, int paceMs = 0)
 {
     QLineEdit *search = w.controls().txtsearch;
     for (QChar ch : typed) {
+        if (paceMs > 0) {
+            QEventLoop pause;
+            QTimer::singleShot(paceMs, &pause, &QEventLoop::quit);
+            pause.exec();
+        }
         const int top = w.controls().cmbmain->TopIndex();
         const double t = nowMs();
         // As a keyboard sends it: the key's code (Latin-1 keys are coded by
@@ -167,16 +182,30 @@ int child(int argc, char **argv, double startedAt)
     for (auto *option : w.controls().options)
         nivra::setOptionValue(*option, false);
     nivra::GradientListBox *list = w.controls().cmbmain;
-    const int words = qEnvironmentVariableIntValue("NIVRA_BENCH_WORDS") > 0 ? qEnvironmentVariableIntValue("NIVRA_BENCH_WORDS") : 40;
+    // Fewer words at a person's pace: each takes half a second.
+    const int paceMs = qEnvironmentVariableIntValue("NIVRA_BENCH_PACE_MS");
+    const int words = qEnvironmentVariableIntValue("NIVRA_BENCH_WORDS") > 0 ? qEnvironmentVariableIntValue("NIVRA_BENCH_WORDS")
+        : paceMs > 0                                                        ? 10
+                                                                            : 40;
     std::vector<int> moves;
-    auto typeWords = [&](double offset, std::vector<double> &times) {
+    auto typeWords = [&](double offset, std::vector<double> &times, int paceMs = 0) {
         moves.clear();
         for (int word = 0; word < words; ++word) {
             const QString typed = list->List(int(qint64(list->ListCount()) * (word + offset) / words)).left(5);
-            typeWord(w, typed, times, moves, sendMs);
+            typeWord(w, typed, times, moves, sendMs, paceMs);
             search->clear();
         }
     };
+    // At a person's pace from the first paint: this child measures that alone.
+    if (paceMs > 0) {
+        std::vector<double> paced;
+        typeWords(0, paced, paceMs);
+        std::vector<double> sorted = paced;
+        std::sort(sorted.begin(), sorted.end());
+        std::printf("%.4f %.4f\n", median(paced), sorted.empty() ? 0.0 : sorted[sorted.size() * 9 / 10]);
+        std::fflush(stdout);
+        std::_Exit(0);
+    }
     // The breakdown, when asked for, is of the second, settled typing.
     typeWords(0, keys);
     std::vector<double> settledKeys;
@@ -232,12 +261,58 @@ int child(int argc, char **argv, double startedAt)
     std::_Exit(0);
 }
 
+// For comparison: a bare Qt window of a line edit and a text box that
+// shows a new text for each change, typed the same way, warm and then at a
+// person's pace. Prints the two medians.
+int bareChild(int argc, char **argv)
+{
+    QApplication app(argc, argv);
+    QWidget window;
+    auto *layout = new QVBoxLayout(&window);
+    auto *edit = new QLineEdit;
+    auto *box = new QPlainTextEdit;
+    layout->addWidget(edit);
+    layout->addWidget(box);
+    window.resize(400, 300);
+    QObject::connect(edit, &QLineEdit::textChanged, box, [box](const QString &text) {
+        box->setPlainText(text + QStringLiteral(": the translation of the word"));
+    });
+    window.show();
+    QTimer::singleShot(200, &app, &QCoreApplication::quit);
+    app.exec();
+    auto type = [&](int paceMs) {
+        std::vector<double> keys;
+        const char *words[] = {"apple", "bread", "cider", "dough", "eagle", "fable", "grape", "house", "igloo", "jelly"};
+        for (const char *word : words) {
+            for (QChar ch : QString::fromLatin1(word)) {
+                if (paceMs > 0) {
+                    QEventLoop pause;
+                    QTimer::singleShot(paceMs, &pause, &QEventLoop::quit);
+                    pause.exec();
+                }
+                const double t = nowMs();
+                QKeyEvent press(QEvent::KeyPress, ch.toUpper().unicode(), Qt::NoModifier, QString(ch));
+                QCoreApplication::sendEvent(edit, &press);
+                QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
+                keys.push_back(nowMs() - t);
+            }
+            edit->clear();
+        }
+        return median(keys);
+    };
+    const double warm = type(0);
+    std::printf("%.4f %.4f\n", warm, type(kPaceMs));
+    std::fflush(stdout);
+    std::_Exit(0);
+}
+
 } // namespace
 
 int main(int argc, char **argv)
 {
     if (argc >= 3 && QByteArray(argv[1]) == "--child")
-        return child(argc, argv, QByteArray(argv[2]).toDouble());
+        return qEnvironmentVariableIsSet("NIVRA_BENCH_BARE") ? bareChild(argc, argv)
+                                                             : child(argc, argv, QByteArray(argv[2]).toDouble());
     if (argc < 2) {
         std::fprintf(stderr, "usage: %s <store folder> [runs]\n", argv[0]);
         return 2;
@@ -245,9 +320,9 @@ int main(int argc, char **argv)
     QCoreApplication app(argc, argv);
     const QString folder = QString::fromLocal8Bit(argv[1]);
     const int runs = argc > 2 ? std::max(1, atoi(argv[2])) : 5;
-    std::vector<double> startup, key, settledKey, keying, rss;
-    int words = 0;
-    for (int i = 0; i < runs; ++i) {
+    // One fresh process in child mode, with `extra` added to its environment;
+    // the fields it prints, empty when it failed.
+    auto runChild = [&](const QString &extraName, const QString &extraValue) -> QList<QByteArray> {
         QProcess p;
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert(QStringLiteral("NIVRA_STORE_DIR"), folder);
@@ -255,15 +330,20 @@ int main(int argc, char **argv)
             env.insert(QStringLiteral("NIVRA_PROGRAM_DIR"), QCoreApplication::applicationDirPath() + QStringLiteral("/../bin"));
         if (!env.contains(QStringLiteral("QT_QPA_PLATFORM")))
             env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        if (!extraName.isEmpty())
+            env.insert(extraName, extraValue);
         p.setProcessEnvironment(env);
         p.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         const double t = nowMs();
         p.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--child"), QString::number(t, 'f', 3)});
-        if (!p.waitForFinished(600000)) {
-            std::fprintf(stderr, "run %d did not finish\n", i);
-            return 1;
-        }
-        const QList<QByteArray> f = p.readAllStandardOutput().trimmed().split(' ');
+        if (!p.waitForFinished(600000))
+            return {};
+        return p.readAllStandardOutput().trimmed().split(' ');
+    };
+    std::vector<double> startup, key, settledKey, keying, rss;
+    int words = 0;
+    for (int i = 0; i < runs; ++i) {
+        const QList<QByteArray> f = runChild(QString(), QString());
         if (f.size() != 6) {
             std::fprintf(stderr, "run %d failed\n", i);
             return 1;
@@ -275,11 +355,36 @@ int main(int argc, char **argv)
         rss.push_back(f[4].toDouble() / 1024.0);
         words = f[5].toInt();
     }
+    std::vector<double> pacedKey, pacedTail;
+    for (int i = 0; i < runs; ++i) {
+        const QList<QByteArray> f = runChild(QStringLiteral("NIVRA_BENCH_PACE_MS"), QString::number(kPaceMs));
+        if (f.size() != 2) {
+            std::fprintf(stderr, "paced run %d failed\n", i);
+            return 1;
+        }
+        pacedKey.push_back(f[0].toDouble());
+        pacedTail.push_back(f[1].toDouble());
+    }
+    std::vector<double> bareWarm, barePaced;
+    for (int i = 0; i < runs; ++i) {
+        const QList<QByteArray> f = runChild(QStringLiteral("NIVRA_BENCH_BARE"), QStringLiteral("1"));
+        if (f.size() != 2) {
+            std::fprintf(stderr, "bare run %d failed\n", i);
+            return 1;
+        }
+        bareWarm.push_back(f[0].toDouble());
+        barePaced.push_back(f[1].toDouble());
+    }
     std::printf("store %s: %d headwords, %d runs (medians)\n", qPrintable(folder), words, runs);
     std::printf("  start to first paint with the list filled: %8.1f ms\n", median(startup));
     std::printf("  key derivation and first read on its own:  %8.1f ms\n", median(keying));
     std::printf("  one typed character to translation shown:  %8.3f ms typed at once after start\n", median(key));
     std::printf("                                             %8.3f ms after the window settles\n", median(settledKey));
+    std::printf("                                             %8.3f ms typed from the first paint, a key every %d ms"
+                " (90th percentile %.3f ms)\n",
+                median(pacedKey), kPaceMs, median(pacedTail));
+    std::printf("  the same in a bare Qt line edit and text box: %6.3f ms typed on, %.3f ms a key every %d ms\n",
+                median(bareWarm), median(barePaced), kPaceMs);
     std::printf("  peak resident memory:                      %8.1f MiB\n", median(rss));
     return 0;
 }
