@@ -127,10 +127,12 @@ bool ListPainter::PrepareText(const QString& text, bool mayEvict)
 {
     if (!texts_.HasContext())
         return false;
-    const ShapedText* shaped = texts_.Prepare(text, mayEvict);
+    bool shapedNow = false;
+    const ShapedText* shaped = texts_.Prepare(text, mayEvict, &shapedNow);
     if (!shaped)
         return false;
-    if (rowText_.known) {
+    // A text shaped before has been drawn or prepared already.
+    if (shapedNow && rowText_.known) {
         const qreal x = rowText_.rightToLeft ? qreal(rowText_.left + rowText_.width) - qreal(shaped->width)
                                              : qreal(rowText_.left);
         texts_.PrepareDraw(QPointF(x, 0), *shaped, rowText_.colour, rowText_.ratio);

@@ -78,8 +78,10 @@ const ShapedText& ShapedTextCache::Get(const QString& text)
     return Insert(text);
 }
 
-const ShapedText* ShapedTextCache::Prepare(const QString& text, bool mayEvict)
+const ShapedText* ShapedTextCache::Prepare(const QString& text, bool mayEvict, bool* shapedNow)
 {
+    if (shapedNow)
+        *shapedNow = false;
     auto young = young_.constFind(text);
     if (young != young_.constEnd())
         return &young.value();
@@ -89,6 +91,8 @@ const ShapedText* ShapedTextCache::Prepare(const QString& text, bool mayEvict)
     // Making room would drop the old generation.
     if (!mayEvict && young_.size() >= generationSize_ && !old_.isEmpty())
         return nullptr;
+    if (shapedNow)
+        *shapedNow = true;
     return &Insert(text);
 }
 

@@ -37,8 +37,9 @@ public:
     const ShapedText& Get(const QString& text);
     // Shapes a text ahead of need. With mayEvict false nothing is dropped
     // to make room: returns null, shaping nothing, once the cache is full.
-    // The pointer holds until the next call that may shape.
-    const ShapedText* Prepare(const QString& text, bool mayEvict);
+    // The pointer holds until the next call that may shape; `shapedNow`
+    // says whether the text was shaped by this call.
+    const ShapedText* Prepare(const QString& text, bool mayEvict, bool* shapedNow = nullptr);
     bool Contains(const QString& text) const;
 
     void Draw(QPainter& painter, const QPointF& topLeft, const ShapedText& text)
