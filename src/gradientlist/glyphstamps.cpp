@@ -1,5 +1,7 @@
 #include "gradientlist/glyphstamps.h"
 
+#include "gradientlist/stampblend.h"
+
 #include <QGlyphRun>
 #include <QPaintEngine>
 #include <QPainter>
@@ -51,7 +53,7 @@ QRect InkBounds(const QImage& image)
 } // namespace
 
 bool GlyphStamps::Draw(QPainter& painter, const QPointF& origin, int fontSlot, const QRawFont& font,
-                       const quint32* indexes, const QPointF* positions, int count)
+                       const quint32* indexes, const QPointF* positions, int count, const QRectF* clip)
 {
     const QPaintEngine* engine = painter.paintEngine();
     if (!engine || engine->type() != QPaintEngine::Raster)
@@ -67,8 +69,26 @@ bool GlyphStamps::Draw(QPainter& painter, const QPointF& origin, int fontSlot, c
         return false;
 
     Plane& plane = PlaneFor(fontSlot, painter.pen().color().rgba(), ratio);
+    // Straight into the device's pixels where it can be done exactly.
+    StampTarget target;
+    if (target.Open(painter, clip)) {
+        const QTransform& toDevice = target.DeviceTransform();
+        for (int i = 0; i < count; ++i) {
+            const QPointF at = toDevice.map(origin + positions[i]);
+            int x = 0;
+            int step = 0;
+            PlaceAcross(at.x(), x, step);
+            const Stamp& stamp = StampFor(plane, indexes[i], step, font);
+            if (!stamp.image.isNull())
+                target.Blend(stamp.image, QPoint(x, PlaceDown(at.y())) + stamp.offset);
+        }
+        return true;
+    }
+    // Otherwise through the painter, a picture at a time.
     const QPointF shift(world.dx(), world.dy());
     painter.save();
+    if (clip)
+        painter.setClipRect(*clip, Qt::IntersectClip);
     painter.resetTransform();
     for (int i = 0; i < count; ++i) {
         const QPointF at = (origin + positions[i] + shift) * ratio;
@@ -167,8 +187,11 @@ GlyphStamps::Stamp GlyphStamps::Make(quint32 glyph, int step, QRgb colour, int r
         p.end();
         // Kept cropped to its ink: every pixel of a stamp is blended again
         // at each copy.
-        const QRect inked = InkBounds(image);
+        QRect inked = InkBounds(image);
         if (!inked.isEmpty()) {
+            // As wide as a whole number of four pixels, the clear pixels
+            // added at the right: the copy goes four pixels at a time.
+            inked.setWidth((inked.width() + 3) / 4 * 4);
             stamp.image = image.copy(inked);
             stamp.image.setDevicePixelRatio(ratio);
             stamp.offset = box.topLeft() + inked.topLeft();

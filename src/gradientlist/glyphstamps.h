@@ -3,6 +3,7 @@
 #include <QImage>
 #include <QPoint>
 #include <QPointF>
+#include <QRectF>
 #include <QRawFont>
 #include <QRgb>
 
@@ -28,10 +29,10 @@ class GlyphStamps {
 public:
     // Draws `count` glyphs of `font` (known to the caller as `fontSlot`)
     // at `positions` from `origin`, in the painter's pen colour, as
-    // drawGlyphRun would. Returns false, drawing nothing, when this painter
-    // must draw the glyphs itself.
+    // drawGlyphRun would, within `clip` (logical) when given. Returns false,
+    // drawing nothing, when this painter must draw the glyphs itself.
     bool Draw(QPainter& painter, const QPointF& origin, int fontSlot, const QRawFont& font,
-              const quint32* indexes, const QPointF* positions, int count);
+              const quint32* indexes, const QPointF* positions, int count, const QRectF* clip = nullptr);
 
     // Makes ahead of need the stamps Draw would use to draw these glyphs at
     // `origin` with a pen of `colour`, on an untransformed painter at a

@@ -267,9 +267,8 @@ void ListPainter::PaintRow(QPainter& p, const ListPaintState& s, int index, bool
             if (inside) {
                 texts_.Draw(p, QPointF(x, y), text);
             } else {
-                p.setClipRect(textRect);
-                texts_.Draw(p, QPointF(x, y), text);
-                p.setClipping(false);
+                const QRectF cell(textRect);
+                texts_.Draw(p, QPointF(x, y), text, &cell);
             }
         }
     }

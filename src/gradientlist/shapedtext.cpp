@@ -130,10 +130,21 @@ void TextShaper::Gather(const ShapedText& text, std::size_t start, std::size_t e
     }
 }
 
-void TextShaper::Draw(QPainter& painter, const QPointF& topLeft, const ShapedText& text)
+void TextShaper::Draw(QPainter& painter, const QPointF& topLeft, const ShapedText& text, const QRectF* clip)
 {
+    // What the stamps cannot draw the painter draws, within the clip.
+    auto clipped = [&](auto draw) {
+        if (!clip) {
+            draw();
+            return;
+        }
+        painter.save();
+        painter.setClipRect(*clip, Qt::IntersectClip);
+        draw();
+        painter.restore();
+    };
     if (text.decorated) {
-        painter.drawStaticText(topLeft, *text.decorated);
+        clipped([&] { painter.drawStaticText(topLeft, *text.decorated); });
         return;
     }
     ForEachRun(text, [&](std::uint16_t slot, std::size_t start, std::size_t end) {
@@ -142,13 +153,13 @@ void TextShaper::Draw(QPainter& painter, const QPointF& topLeft, const ShapedTex
         Gather(text, start, end);
         if (!(slots_[slot].flags & kDecorations)
             && stamps_.Draw(painter, topLeft, slot, slots_[slot].font, indexes_.data(), positions_.data(),
-                            int(indexes_.size())))
+                            int(indexes_.size()), clip))
             return; // drawn from glyph stamps
         QGlyphRun run;
         run.setRawFont(slots_[slot].font);
         run.setFlags(slots_[slot].flags);
         run.setRawData(indexes_.data(), positions_.data(), int(indexes_.size()));
-        painter.drawGlyphRun(topLeft, run);
+        clipped([&] { painter.drawGlyphRun(topLeft, run); });
     });
 }
 

@@ -52,8 +52,9 @@ public:
     const QFont& Font() const { return font_; }
 
     ShapedText Shape(const QString& text);
-    // Draws with the painter's pen; `topLeft` as for drawStaticText.
-    void Draw(QPainter& painter, const QPointF& topLeft, const ShapedText& text);
+    // Draws with the painter's pen; `topLeft` as for drawStaticText. With
+    // `clip` (logical), nothing lands outside it.
+    void Draw(QPainter& painter, const QPointF& topLeft, const ShapedText& text, const QRectF* clip = nullptr);
     // Makes ahead the glyph stamps Draw will use for `text` at `topLeft` in
     // `colour`, on an untransformed painter at a whole pixel ratio.
     void PrepareDraw(const QPointF& topLeft, const ShapedText& text, QRgb colour, int ratio);

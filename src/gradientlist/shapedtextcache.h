@@ -42,9 +42,9 @@ public:
     const ShapedText* Prepare(const QString& text, bool mayEvict, bool* shapedNow = nullptr);
     bool Contains(const QString& text) const;
 
-    void Draw(QPainter& painter, const QPointF& topLeft, const ShapedText& text)
+    void Draw(QPainter& painter, const QPointF& topLeft, const ShapedText& text, const QRectF* clip = nullptr)
     {
-        shaper_.Draw(painter, topLeft, text);
+        shaper_.Draw(painter, topLeft, text, clip);
     }
     void PrepareDraw(const QPointF& topLeft, const ShapedText& text, QRgb colour, int ratio)
     {
