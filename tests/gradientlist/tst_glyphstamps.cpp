@@ -6,6 +6,7 @@
 #include <QGlyphRun>
 #include <QPainter>
 #include <QTextLayout>
+#include <QWidget>
 #include <QtTest>
 
 using nivra::GlyphStamps;
@@ -45,13 +46,53 @@ QGlyphRun Shaped(const QString& text, const QFont& font)
 }
 
 // Draws a whole run from stamps, as the list's text shaper does.
-bool DrawStamped(GlyphStamps& stamps, QPainter& painter, const QPointF& origin, const QGlyphRun& run)
+bool DrawStamped(GlyphStamps& stamps, QPainter& painter, const QPointF& origin, const QGlyphRun& run,
+                 const QRectF* clip = nullptr)
 {
     const QList<quint32> indexes = run.glyphIndexes();
     const QList<QPointF> positions = run.positions();
     return stamps.Draw(painter, origin, 0, run.rawFont(), indexes.constData(), positions.constData(),
-                       int(indexes.size()));
+                       int(indexes.size()), clip);
 }
+
+// The program's own Hindi font when the build has made it, else the system's.
+QFont HindiOrPlain()
+{
+    static const int hindi = QFontDatabase::addApplicationFont(qEnvironmentVariable("NIVRA_PROGRAM_DIR")
+                                                               + QStringLiteral("/fonts/NivraLegacyDeva-Bold.ttf"));
+    QFont font = hindi >= 0 ? QFont(QFontDatabase::applicationFontFamilies(hindi).value(0))
+                            : QFontDatabase::systemFont(QFontDatabase::GeneralFont);
+    font.setPixelSize(19);
+    return font;
+}
+
+// Draws a run from stamps or with drawGlyphRun, as a widget paints itself.
+class GlyphWidget : public QWidget {
+public:
+    GlyphWidget(QWidget* parent, QGlyphRun run, bool stamped)
+        : QWidget(parent)
+        , run_(std::move(run))
+        , stamped_(stamped)
+    {
+    }
+    bool drewStamped = false;
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter p(this);
+        p.setPen(QColor(0x20, 0x30, 0x90));
+        if (stamped_)
+            drewStamped = DrawStamped(stamps_, p, QPointF(4.3, 2), run_);
+        else
+            p.drawGlyphRun(QPointF(4.3, 2), run_);
+    }
+
+private:
+    QGlyphRun run_;
+    bool stamped_;
+    GlyphStamps stamps_;
+};
 
 } // namespace
 
@@ -155,6 +196,88 @@ private slots:
             a.end();
             QVERIFY(LargestDifference(actual, expected) <= 2);
         }
+    }
+
+    void aClipKeepsEveryPixelOutsideIt_data()
+    {
+        QTest::addColumn<qreal>("ratio");
+        QTest::addColumn<bool>("painterClip");
+        QTest::addColumn<int>("format");
+        for (qreal ratio : {1.0, 2.0}) {
+            QTest::addRow("given %gx", ratio) << ratio << false << int(QImage::Format_ARGB32_Premultiplied);
+            QTest::addRow("given %gx, no alpha", ratio) << ratio << false << int(QImage::Format_RGB32);
+            QTest::addRow("the painter's %gx", ratio) << ratio << true << int(QImage::Format_ARGB32_Premultiplied);
+        }
+    }
+    void aClipKeepsEveryPixelOutsideIt()
+    {
+        // The clip is handed in, and the stamps go straight into the image;
+        // or the painter has one, and they go through the painter.
+        QFETCH(qreal, ratio);
+        QFETCH(bool, painterClip);
+        QFETCH(int, format);
+        const QGlyphRun run = Shaped(QStringLiteral("fgUnh d`k yoZ iqLrd"), HindiOrPlain());
+        const QImage background = Background(QSize(220, 50), ratio).convertToFormat(QImage::Format(format));
+        const QPointF origin(3.4, 2);
+        // Through the middle of several glyphs, in whole logical pixels.
+        const QRectF ink = run.boundingRect().translated(origin);
+        const QRectF clip = QRectF(ink.left() + ink.width() / 5, ink.top() + ink.height() / 3, ink.width() / 2,
+                                   ink.height() / 3)
+                                .toAlignedRect();
+        QImage expected = background.copy();
+        {
+            QPainter e(&expected);
+            e.setPen(QColor(0x80, 0, 0));
+            e.setClipRect(clip);
+            e.drawGlyphRun(origin, run);
+        }
+        QImage actual = background.copy();
+        GlyphStamps stamps;
+        {
+            QPainter a(&actual);
+            a.setPen(QColor(0x80, 0, 0));
+            if (painterClip)
+                a.setClipRect(clip);
+            QVERIFY(DrawStamped(stamps, a, origin, run, painterClip ? nullptr : &clip));
+        }
+        QVERIFY(actual != background);
+        QVERIFY(LargestDifference(actual, expected) <= 2);
+        const QRect inside = QRectF(clip.topLeft() * ratio, clip.size() * ratio).toRect();
+        for (int y = 0; y < actual.height(); ++y)
+            for (int x = 0; x < actual.width(); ++x)
+                if (!inside.contains(x, y) && actual.pixel(x, y) != background.pixel(x, y))
+                    QFAIL(qPrintable(QStringLiteral("pixel %1,%2 outside the clip changed").arg(x).arg(y)));
+    }
+
+    void aWidgetGetsItsGlyphsWhereverItSits_data()
+    {
+        QTest::addColumn<qreal>("ratio");
+        QTest::newRow("1x") << 1.0;
+        QTest::newRow("2x") << 2.0;
+    }
+    void aWidgetGetsItsGlyphsWhereverItSits()
+    {
+        // A widget paints into its window's picture, offset by where it
+        // sits and clipped to itself: the stamps must follow both.
+        QFETCH(qreal, ratio);
+        const QGlyphRun run = Shaped(QStringLiteral("fgUnh d`k yoZ iqLrd f'k{kk iz;ksx"), HindiOrPlain());
+        auto render = [&](bool stamped, bool* drewStamped) {
+            QWidget window;
+            window.resize(260, 80);
+            auto* glyphs = new GlyphWidget(&window, run, stamped);
+            glyphs->setGeometry(13, 7, 150, 50); // narrower than the run: it is cut at the right
+            QImage image = Background(window.size(), ratio);
+            window.render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
+            if (drewStamped)
+                *drewStamped = glyphs->drewStamped;
+            return image;
+        };
+        bool drewStamped = false;
+        const QImage actual = render(true, &drewStamped);
+        const QImage expected = render(false, nullptr);
+        QVERIFY(drewStamped);
+        QVERIFY(actual != Background(QSize(260, 80), ratio));
+        QVERIFY(LargestDifference(actual, expected) <= 2);
     }
 
     void paintersItCannotMatchAreLeftAlone()
