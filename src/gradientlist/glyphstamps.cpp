@@ -190,7 +190,8 @@ GlyphStamps::Stamp GlyphStamps::Make(quint32 glyph, int step, QRgb colour, int r
         QRect inked = InkBounds(image);
         if (!inked.isEmpty()) {
             // As wide as a whole number of four pixels, the clear pixels
-            // added at the right: the copy goes four pixels at a time.
+            // added at the right: the copy goes eight or four pixels at a
+            // time.
             inked.setWidth((inked.width() + 3) / 4 * 4);
             stamp.image = image.copy(inked);
             stamp.image.setDevicePixelRatio(ratio);

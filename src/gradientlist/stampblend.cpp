@@ -9,6 +9,9 @@
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
+#if defined(__x86_64__) && defined(__GNUC__)
+#include <immintrin.h>
+#endif
 
 namespace nivra {
 
@@ -31,10 +34,54 @@ inline void BlendPixel(quint32& d, quint32 s)
         d = s + ByteMul(d, 255 - (s >> 24));
 }
 
+#if defined(__x86_64__) && defined(__GNUC__)
+// Eight pixels at a time while at least eight are left; returns how many
+// were done. The same arithmetic as the four-pixel loop below.
+__attribute__((target("avx2"))) int BlendEights(quint32* d, const quint32* s, int n)
+{
+    const __m256i colourMask = _mm256_set1_epi32(0x00ff00ff);
+    const __m256i half = _mm256_set1_epi16(0x80);
+    const __m256i full = _mm256_set1_epi16(0xff);
+    const __m256i opaque = _mm256_set1_epi32(int(0xff000000u));
+    int i = 0;
+    for (; i + 8 <= n; i += 8) {
+        const __m256i src = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(s + i));
+        if (_mm256_movemask_epi8(_mm256_cmpeq_epi32(src, _mm256_setzero_si256())) == -1)
+            continue;
+        if (_mm256_movemask_epi8(_mm256_cmpeq_epi32(_mm256_and_si256(src, opaque), opaque)) == -1) {
+            _mm256_storeu_si256(reinterpret_cast<__m256i*>(d + i), src);
+            continue;
+        }
+        const __m256i dst = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(d + i));
+        __m256i alpha = _mm256_srli_epi32(src, 24);
+        alpha = _mm256_or_si256(alpha, _mm256_slli_epi32(alpha, 16));
+        alpha = _mm256_sub_epi16(full, alpha);
+        __m256i ag = _mm256_mullo_epi16(_mm256_srli_epi16(dst, 8), alpha);
+        __m256i rb = _mm256_mullo_epi16(_mm256_and_si256(dst, colourMask), alpha);
+        rb = _mm256_add_epi16(_mm256_add_epi16(rb, _mm256_srli_epi16(rb, 8)), half);
+        ag = _mm256_add_epi16(_mm256_add_epi16(ag, _mm256_srli_epi16(ag, 8)), half);
+        rb = _mm256_srli_epi16(rb, 8);
+        ag = _mm256_andnot_si256(colourMask, ag);
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(d + i), _mm256_add_epi32(src, _mm256_or_si256(ag, rb)));
+    }
+    return i;
+}
+
+bool HasEights()
+{
+    static const bool has = (__builtin_cpu_init(), __builtin_cpu_supports("avx2"));
+    return has;
+}
+#endif
+
 // Source-over of premultiplied pixels, as Qt's own blend computes it.
 void BlendLine(quint32* d, const quint32* s, int n)
 {
     int i = 0;
+#if defined(__x86_64__) && defined(__GNUC__)
+    if (n >= 8 && HasEights())
+        i = BlendEights(d, s, n);
+#endif
 #if defined(__SSE2__)
     const __m128i colourMask = _mm_set1_epi32(0x00ff00ff);
     const __m128i half = _mm_set1_epi16(0x80);
