@@ -75,12 +75,14 @@ bool HasEights()
 #endif
 
 // Source-over of premultiplied pixels, as Qt's own blend computes it.
-void BlendLine(quint32* d, const quint32* s, int n)
+void BlendLine(quint32* d, const quint32* s, int n, bool eights)
 {
     int i = 0;
 #if defined(__x86_64__) && defined(__GNUC__)
-    if (n >= 8 && HasEights())
+    if (eights && n >= 8)
         i = BlendEights(d, s, n);
+#else
+    Q_UNUSED(eights);
 #endif
 #if defined(__SSE2__)
     const __m128i colourMask = _mm_set1_epi32(0x00ff00ff);
@@ -154,11 +156,16 @@ void StampTarget::Blend(const QImage& stamp, QPoint at) const
     const QRect area = QRect(at, stamp.size()) & bounds_;
     if (area.isEmpty())
         return;
+#if defined(__x86_64__) && defined(__GNUC__)
+    const bool eights = HasEights();
+#else
+    const bool eights = false;
+#endif
     const qsizetype stampLine = stamp.bytesPerLine();
     const uchar* from = stamp.constBits() + (area.top() - at.y()) * stampLine + (area.left() - at.x()) * 4;
     uchar* to = bits_ + area.top() * bytesPerLine_ + area.left() * 4;
     for (int rows = area.height(); rows > 0; --rows) {
-        BlendLine(reinterpret_cast<quint32*>(to), reinterpret_cast<const quint32*>(from), area.width());
+        BlendLine(reinterpret_cast<quint32*>(to), reinterpret_cast<const quint32*>(from), area.width(), eights);
         from += stampLine;
         to += bytesPerLine_;
     }
