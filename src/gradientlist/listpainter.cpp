@@ -1,5 +1,7 @@
 #include "gradientlist/listpainter.h"
 
+#include "gradientlist/stampblend.h"
+
 #include <QPainter>
 #include <QPolygon>
 
@@ -517,10 +519,19 @@ void ListPainter::PaintBorder(QPainter& p, const ListPaintState& s)
         borderStrips_[3] = clipped(QPolygon({QPoint(w, 0), QPoint(w, h), QPoint(w - bw, h - bw), QPoint(w - bw, bw)}),
                                    QRect(w - bw, 0, bw, h), *right);
     }
-    p.drawImage(QRectF(0, 0, w, bw), borderStrips_[0]);
-    p.drawImage(QRectF(0, h - bw, w, bw), borderStrips_[1]);
-    p.drawImage(QRectF(0, 0, bw, h), borderStrips_[2]);
-    p.drawImage(QRectF(w - bw, 0, bw, h), borderStrips_[3]);
+    const QRect places[4] = {QRect(0, 0, w, bw), QRect(0, h - bw, w, bw), QRect(0, 0, bw, h), QRect(w - bw, 0, bw, h)};
+    // The side strips are a pixel or two wide and hundreds tall: copied
+    // straight into the device's pixels, where the painter would set up a
+    // blend for each of their lines.
+    StampTarget target;
+    const bool direct = target.Open(p, nullptr);
+    for (int i = 0; i < 4; ++i) {
+        const QRect device = target.DeviceTransform().mapRect(QRectF(places[i])).toAlignedRect();
+        if (direct && borderStrips_[i].size() == device.size())
+            target.Blend(borderStrips_[i], device.topLeft());
+        else
+            p.drawImage(QRectF(places[i]), borderStrips_[i]);
+    }
 }
 
 } // namespace nivra
