@@ -1,6 +1,7 @@
 // Glyph stamps must draw what QPainter::drawGlyphRun draws: the same glyphs
 // at the same device pixels, in the same colour, to within rounding.
 #include "gradientlist/glyphstamps.h"
+#include "gradientlist/stampblend.h"
 
 #include <QFontDatabase>
 #include <QGlyphRun>
@@ -10,6 +11,7 @@
 #include <QtTest>
 
 using nivra::GlyphStamps;
+using nivra::StampTarget;
 
 namespace {
 
@@ -195,6 +197,38 @@ private slots:
             QVERIFY(DrawStamped(stamps, a, QPointF(2, 18), run));
             a.end();
             QVERIFY(LargestDifference(actual, expected) <= 2);
+        }
+    }
+
+    void copiesBlendExactlyAsThePainterDoes()
+    {
+        // Every alpha over every background shade, in pictures whose lines
+        // go eight, four and one pixel at a time, some hanging off the image.
+        QImage stamp(37, 9, QImage::Format_ARGB32_Premultiplied);
+        for (int y = 0; y < stamp.height(); ++y)
+            for (int x = 0; x < stamp.width(); ++x) {
+                const int a = (x * 7 + y * 29) % 256;
+                stamp.setPixel(x, y, qRgba(a * (x % 5) / 4, a * (y % 3) / 2, a / 3, a));
+            }
+        for (int x = 0; x < 8; ++x) // whole runs of clear and of solid pixels
+            stamp.setPixel(x, 0, 0);
+        for (int x = 8; x < 16; ++x)
+            stamp.setPixel(x, 1, qRgba(9, 200, 30, 255));
+        for (int format : {int(QImage::Format_ARGB32_Premultiplied), int(QImage::Format_RGB32)}) {
+            const QImage background = Background(QSize(60, 20), 1.0).convertToFormat(QImage::Format(format));
+            for (const QPoint& at : {QPoint(3, 2), QPoint(-5, -3), QPoint(40, 15)}) {
+                QImage expected = background.copy();
+                QPainter e(&expected);
+                e.drawImage(at, stamp);
+                e.end();
+                QImage actual = background.copy();
+                QPainter a(&actual);
+                StampTarget target;
+                QVERIFY(target.Open(a, nullptr));
+                target.Blend(stamp, at);
+                a.end();
+                QCOMPARE(actual, expected);
+            }
         }
     }
 
