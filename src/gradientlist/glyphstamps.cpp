@@ -69,39 +69,38 @@ bool GlyphStamps::Draw(QPainter& painter, const QPointF& origin, int fontSlot, c
         return false;
 
     Plane& plane = PlaneFor(fontSlot, painter.pen().color().rgba(), ratio);
+    // The stamp for a glyph at a device position, and the device pixel its
+    // top-left goes to.
+    auto place = [&](int i, const QPointF& device, QPoint& at) -> const Stamp& {
+        int x = 0;
+        int step = 0;
+        PlaceAcross(device.x(), x, step);
+        const Stamp& stamp = StampFor(plane, indexes[i], step, font);
+        at = QPoint(x, PlaceDown(device.y())) + stamp.offset;
+        return stamp;
+    };
+    QPoint at;
     // Straight into the device's pixels where it can be done exactly.
     StampTarget target;
     if (target.Open(painter, clip)) {
-        const QTransform& toDevice = target.DeviceTransform();
         for (int i = 0; i < count; ++i) {
-            const QPointF at = toDevice.map(origin + positions[i]);
-            int x = 0;
-            int step = 0;
-            PlaceAcross(at.x(), x, step);
-            const Stamp& stamp = StampFor(plane, indexes[i], step, font);
+            const Stamp& stamp = place(i, target.DeviceTransform().map(origin + positions[i]), at);
             if (!stamp.image.isNull())
-                target.Blend(stamp.image, QPoint(x, PlaceDown(at.y())) + stamp.offset);
+                target.Blend(stamp.image, at);
         }
         return true;
     }
-    // Otherwise through the painter, a picture at a time.
+    // Otherwise through the painter, a picture at a time, placed in whole
+    // device pixels given in logical ones: exact for a whole ratio.
     const QPointF shift(world.dx(), world.dy());
     painter.save();
     if (clip)
         painter.setClipRect(*clip, Qt::IntersectClip);
     painter.resetTransform();
     for (int i = 0; i < count; ++i) {
-        const QPointF at = (origin + positions[i] + shift) * ratio;
-        int x = 0;
-        int step = 0;
-        PlaceAcross(at.x(), x, step);
-        const int y = PlaceDown(at.y());
-        const Stamp& stamp = StampFor(plane, indexes[i], step, font);
-        if (stamp.image.isNull())
-            continue;
-        // Whole device pixels, given in logical ones: exact for a whole ratio.
-        painter.drawImage(QPointF(qreal(x + stamp.offset.x()) / ratio, qreal(y + stamp.offset.y()) / ratio),
-                          stamp.image);
+        const Stamp& stamp = place(i, (origin + positions[i] + shift) * ratio, at);
+        if (!stamp.image.isNull())
+            painter.drawImage(QPointF(at) / ratio, stamp.image);
     }
     painter.restore();
     return true;

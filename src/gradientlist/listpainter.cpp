@@ -259,8 +259,8 @@ void ListPainter::PaintRow(QPainter& p, const ListPaintState& s, int index, bool
                             QColor::fromRgb(s.colours.text).rgba(), ratio};
             }
             // Most words lie well inside their cell; only those whose ink
-            // may reach its edge are clipped, sparing the others setting up
-            // and clearing a clip.
+            // may reach its edge are given the cell as a clip, sparing the
+            // others the clipping work.
             const QRectF ink = QRectF(text.ink).translated(x, y);
             const bool inside = !text.ink.isEmpty() && ink.left() >= textRect.left()
                 && ink.top() >= textRect.top()

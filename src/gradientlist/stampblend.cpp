@@ -4,7 +4,6 @@
 #include <QPainter>
 #include <QRegion>
 
-
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
