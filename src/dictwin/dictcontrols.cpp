@@ -12,8 +12,10 @@
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
+#include <QHash>
 #include <QPainter>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QRadioButton>
 
 namespace nivra {
@@ -58,6 +60,88 @@ QPlainTextEdit *makeTextBox(QWidget *parent, const QString &name, const ControlS
     if (!framed)
         t->setFrameShape(QFrame::NoFrame);
     return t;
+}
+
+QFrame *makeFrame(QWidget *parent, const QString &name, const Place &where, qint64 colour)
+{
+    auto *f = new QFrame(parent);
+    f->setObjectName(name);
+    f->setGeometry(pixels(where));
+    if (colour >= 0)
+        dialogs::setBackground(f, quint32(colour));
+    f->hide();
+    return f;
+}
+
+// Builds one entry panel from its table; returns its controls by name.
+QHash<QString, QWidget *> makeEntryPanel(QWidget *client, const EntryPanelSpec &spec, QFrame **frame)
+{
+    *frame = makeFrame(client, spec.name, spec.place, spec.colour);
+    QHash<QString, QWidget *> byName;
+    for (const PanelControl &pc : spec.controls) {
+        QWidget *w = nullptr;
+        switch (pc.kind) {
+        case PanelControl::Label:
+            w = makeLabel(*frame, pc.name, pc.spec);
+            break;
+        case PanelControl::LineBox:
+            w = place(new QLineEdit(*frame), pc.name, pc.spec);
+            break;
+        case PanelControl::LinesBox: {
+            auto *t = makeTextBox(*frame, pc.name, pc.spec, true);
+            t->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+            w = t;
+            break;
+        }
+        case PanelControl::Button: {
+            auto *b = dialogs::makeButton(pc.name, pc.spec.caption, *frame);
+            b->setGeometry(pixels(pc.spec.place));
+            b->setFont(fontOf(pc.spec.font));
+            b->setToolTip(pc.tip);
+            QPalette palette = b->palette();
+            palette.setColor(QPalette::Button, dialogs::bgrColour(quint32(pc.spec.backColour)));
+            b->setPalette(palette);
+            b->setAutoDefault(false);
+            w = b;
+            break;
+        }
+        }
+        byName.insert(pc.name, w);
+    }
+    for (int i = 1; i < spec.tabOrder.size(); ++i)
+        QWidget::setTabOrder(byName.value(spec.tabOrder.at(i - 1)), byName.value(spec.tabOrder.at(i)));
+    return byName;
+}
+
+void buildEntryPanels(QWidget *client, const DictProfile &profile, DictControls &c)
+{
+    const auto add = makeEntryPanel(client, profile.addPanel, &c.frameaddword);
+    c.txtNo = qobject_cast<QLineEdit *>(add.value(QStringLiteral("txtNo")));
+    c.txthindiword = add.value(QStringLiteral("txthindiword"));
+    c.txtengword = add.value(QStringLiteral("txtengword"));
+    c.cmdsave = qobject_cast<QPushButton *>(add.value(QStringLiteral("cmdsave")));
+    c.cmdcancel = qobject_cast<QPushButton *>(add.value(QStringLiteral("cmdcancel")));
+
+    const auto edit = makeEntryPanel(client, profile.editPanel, &c.frameeditword);
+    c.txteditno = qobject_cast<QLineEdit *>(edit.value(QStringLiteral("txteditno")));
+    c.txtedithindi = edit.value(QStringLiteral("txtedithindi"));
+    c.txtediteng = edit.value(QStringLiteral("txtediteng"));
+    c.cmdupdate = qobject_cast<QPushButton *>(edit.value(QStringLiteral("cmdupdate")));
+    c.cmdeditcancel = qobject_cast<QPushButton *>(edit.value(QStringLiteral("cmdeditcancel")));
+
+    // The serial numbers are shown, not typed: a pair keeps the number the
+    // store gave it, and every lookup depends on that.
+    c.txtNo->setReadOnly(true);
+    c.txteditno->setReadOnly(true);
+    // The Hindi boxes start disabled: an enabled one is the on-screen
+    // keyboards' target.
+    c.txthindiword->setEnabled(false);
+    c.txtedithindi->setEnabled(false);
+
+    // The editing keyboard's keys arrive with the keyboards; its frame
+    // already takes its place below the panels.
+    c.frakeyboard1 = makeFrame(client, QStringLiteral("frakeyboard1"), profile.editKeyboard, profile.panelColour);
+    c.frakeyboard1->setFrameShape(QFrame::NoFrame);
 }
 
 } // namespace
@@ -155,6 +239,8 @@ DictControls buildDictControls(QWidget *client, const DictProfile &profile)
     loading->setGeometry(c.framedbloading->rect());
     c.framedbloading->hide();
     c.framedbloading->raise();
+
+    buildEntryPanels(client, profile, c);
 
     // Tab order: the search box first, then the list, then the translation.
     QWidget::setTabOrder(c.txtsearch, c.cmbmain);

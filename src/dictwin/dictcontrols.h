@@ -6,6 +6,7 @@ class QFrame;
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
+class QPushButton;
 class QRadioButton;
 class QWidget;
 
@@ -34,6 +35,23 @@ struct DictControls
     QPlainTextEdit *lblzoom2 = nullptr;
     QLineEdit *txtwordno = nullptr;
     QList<QRadioButton *> options;
+
+    // The add panel, the edit panel and the editing keyboard below them.
+    // A Hindi or English entry box is a line edit or, where the window
+    // gives it several lines, a plain text edit: see entrybox.h.
+    QFrame *frameaddword = nullptr;
+    QLineEdit *txtNo = nullptr;
+    QWidget *txthindiword = nullptr;
+    QWidget *txtengword = nullptr;
+    QPushButton *cmdsave = nullptr;
+    QPushButton *cmdcancel = nullptr;
+    QFrame *frameeditword = nullptr;
+    QLineEdit *txteditno = nullptr;
+    QWidget *txtedithindi = nullptr;
+    QWidget *txtediteng = nullptr;
+    QPushButton *cmdupdate = nullptr;
+    QPushButton *cmdeditcancel = nullptr;
+    QFrame *frakeyboard1 = nullptr;
 };
 
 // Builds the controls inside the window's central widget.

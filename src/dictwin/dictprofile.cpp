@@ -55,6 +55,36 @@ QVector<QPair<QString, quint32>> listColours()
     };
 }
 
+PanelControl panelLabel(const char *name, Place place, FontSpec font, const QString &caption)
+{
+    return {PanelControl::Label, QLatin1String(name), label(place, std::move(font), caption, kDarkRed), {}};
+}
+
+PanelControl panelBox(const char *name, Place place, FontSpec font, bool lines = false)
+{
+    return {lines ? PanelControl::LinesBox : PanelControl::LineBox, QLatin1String(name), box(place, std::move(font)), {}};
+}
+
+PanelControl panelButton(const char *name, Place place, const char *caption, const char *tip, quint32 face)
+{
+    ControlSpec c = box(place, {QStringLiteral("MS Sans Serif"), 8.25, true}, face);
+    c.caption = QLatin1String(caption);
+    return {PanelControl::Button, QLatin1String(name), c, QLatin1String(tip)};
+}
+
+QStringList names(std::initializer_list<const char *> list)
+{
+    QStringList out;
+    for (const char *n : list)
+        out.append(QLatin1String(n));
+    return out;
+}
+
+// The Hindi window's panels label their boxes in Hindi.
+const QString kWordNumber = QStringLiteral("'kCn la[;k");
+const QString kHindiWord = QStringLiteral("fgUnh 'kCn");
+const QString kEnglishWord = QStringLiteral("vaxzsth 'kCn");
+
 } // namespace
 
 const DictProfile &hindiToEnglishProfile()
@@ -71,6 +101,9 @@ const DictProfile &hindiToEnglishProfile()
         p.translationField = QStringLiteral("english_word");
         p.lowerCaseSearch = false;
         p.notFoundMessage = QStringLiteral("Unknown error. Plz restart the software");
+        p.headwordField = QStringLiteral("Hindi_word");
+        p.lowerCaseHeadword = false;
+        p.noRecordMessage = QStringLiteral("No Record Found");
         p.options = {QStringLiteral("Optphonetic"), QStringLiteral("Optdevnagari")};
         p.optionSelectedAtStart = QStringLiteral("Optphonetic");
         p.startsProgram = true;
@@ -106,6 +139,32 @@ const DictProfile &hindiToEnglishProfile()
             {QStringLiteral("Optphonetic"), label({1800, 0, 1335, 375}, {kKruti, 15.75, true}, QStringLiteral("QksusfVd"), kDarkRed)},
             {QStringLiteral("Optdevnagari"), label({3480, 0, 1455, 375}, {kKruti, 15.75, true}, QStringLiteral("nsoukxjh"), kDarkRed)},
         };
+
+        const FontSpec caption{kKruti, 18, true};
+        const FontSpec number{kVerdana, 11.25, true};
+        const FontSpec hindi{kKruti, 15.75, true};
+        constexpr quint32 face = 0x80FF80;
+        p.addPanel = {QStringLiteral("frameaddword"), {225, 840, 6750, 2055}, 0xC0FFC0, {
+            panelLabel("lblf1", {120, 240, 1935, 495}, caption, kWordNumber),
+            panelLabel("lblf2", {120, 720, 1935, 495}, caption, kHindiWord),
+            panelLabel("lblf3", {120, 1320, 1935, 495}, caption, kEnglishWord),
+            panelBox("txtNo", {1680, 240, 1815, 375}, number),
+            panelBox("txthindiword", {1680, 840, 4935, 480}, hindi),
+            panelBox("txtengword", {1680, 1440, 4935, 480}, number),
+            panelButton("cmdsave", {4680, 240, 855, 375}, "&Save", "Save", face),
+            panelButton("cmdcancel", {5760, 240, 855, 375}, "&Cancel", "Cancel", face),
+        }, names({"txthindiword", "txtNo", "txtengword", "cmdsave", "cmdcancel"})};
+        p.editPanel = {QStringLiteral("frameeditword"), {225, 840, 6750, 2055}, 0xC0FFC0, {
+            panelLabel("lble1", {120, 240, 1455, 495}, caption, kWordNumber),
+            panelLabel("lble2", {120, 720, 1455, 495}, caption, kHindiWord),
+            panelLabel("lble3", {120, 1320, 1455, 495}, caption, kEnglishWord),
+            panelBox("txteditno", {1680, 240, 1455, 375}, number),
+            panelBox("txtedithindi", {1680, 720, 4935, 435}, hindi),
+            panelBox("txtediteng", {1680, 1200, 4935, 720}, number, true),
+            panelButton("cmdupdate", {4680, 240, 855, 375}, "&Update", "Update", face),
+            panelButton("cmdeditcancel", {5760, 240, 855, 375}, "&Cancel", "Cancel", face),
+        }, names({"txteditno", "txtedithindi", "txtediteng", "cmdupdate", "cmdeditcancel"})};
+        p.editKeyboard = {125, 3000, 6975, 3495};
         return p;
     }();
     return p;
@@ -125,6 +184,9 @@ const DictProfile &englishToHindiProfile()
         p.translationField = QStringLiteral("Hindi_word");
         p.lowerCaseSearch = true;
         p.notFoundMessage = QStringLiteral("Unexpected error. Plz restart the software.");
+        p.headwordField = QStringLiteral("english_word");
+        p.lowerCaseHeadword = true;
+        p.noRecordMessage = QStringLiteral("No Such Serial Number");
         p.options = {QStringLiteral("Option1")};
         p.startsProgram = false;
         p.restoredAtLoad = {{QStringLiteral("frmengdict"), QStringLiteral("Option1")}};
@@ -163,6 +225,32 @@ const DictProfile &englishToHindiProfile()
         p.translationBox = box({3720, 360, 3375, 3345}, {kKruti, 21.75, true});
         p.wordBox = box({2400, 1320, 495, 615}, {kComic, 18, true});
         p.serialBox = box({2520, 960, 255, 375}, {kVerdana, 11.25, true});
+
+        const FontSpec caption{kVerdana, 11.25, true};
+        const FontSpec english{kVerdana, 11.25, true};
+        const FontSpec hindi{kKruti, 15.75, true};
+        constexpr quint32 face = 0xC0E0FF;
+        p.addPanel = {QStringLiteral("frameaddword"), {225, 840, 6750, 1935}, 0xC0FFFF, {
+            panelLabel("lblf1", {120, 240, 1935, 495}, caption, QStringLiteral("Word No.")),
+            panelLabel("lblf3", {120, 720, 1935, 495}, caption, QStringLiteral("English Word")),
+            panelLabel("lblf2", {120, 1320, 1935, 495}, caption, QStringLiteral("Hindi Word")),
+            panelBox("txtNo", {1800, 240, 1455, 375}, english),
+            panelBox("txtengword", {1800, 720, 4815, 480}, english),
+            panelBox("txthindiword", {1800, 1320, 4815, 480}, hindi),
+            panelButton("cmdsave", {4800, 240, 855, 375}, "&Save", "Save", face),
+            panelButton("cmdcancel", {5760, 240, 855, 375}, "&Cancel", "Cancel", face),
+        }, names({"txtengword", "txthindiword", "cmdsave", "cmdcancel", "txtNo"})};
+        p.editPanel = {QStringLiteral("frameeditword"), {225, 840, 6750, 1935}, 0xC0FFFF, {
+            panelLabel("vkLabel2", {120, 240, 1335, 495}, caption, QStringLiteral("Word No.")),
+            panelLabel("vkLabel3", {120, 720, 1935, 495}, caption, QStringLiteral("English Word")),
+            panelLabel("vkLabel1", {120, 1200, 1935, 495}, caption, QStringLiteral("Hindi Word")),
+            panelBox("txteditno", {1800, 240, 1455, 375}, english),
+            panelBox("txtediteng", {1800, 720, 4815, 375}, english),
+            panelBox("txtedithindi", {1800, 1200, 4815, 660}, hindi, true),
+            panelButton("cmdupdate", {4800, 240, 855, 375}, "&Update", "Update", face),
+            panelButton("cmdeditcancel", {5760, 240, 855, 375}, "&Cancel", "Cancel", face),
+        }, names({"txteditno", "txtediteng", "txtedithindi", "cmdupdate", "cmdeditcancel"})};
+        p.editKeyboard = {120, 2760, 6975, 3495};
         return p;
     }();
     return p;

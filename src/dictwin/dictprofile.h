@@ -44,6 +44,26 @@ struct ControlSpec
     qint64 backColour = -1;   // &HBBGGRR, or -1 for the control's own
 };
 
+// A control of the add or edit panel.
+struct PanelControl
+{
+    enum Kind { Label, LineBox, LinesBox, Button };
+    Kind kind = Label;
+    QString name;
+    ControlSpec spec;       // a button's backColour is its face; its caption its text
+    QString tip;            // buttons only
+};
+
+// The add panel or the edit panel: a frame of controls and their tab order.
+struct EntryPanelSpec
+{
+    QString name;           // "frameaddword", "frameeditword"
+    Place place;
+    quint32 colour = 0;
+    QVector<PanelControl> controls;
+    QStringList tabOrder;
+};
+
 // The list's stored look: colours by property name, as &HBBGGRR.
 struct ListLook
 {
@@ -65,6 +85,11 @@ struct DictProfile
     QString translationField;  // read from the row of a headword
     bool lowerCaseSearch = false;
     QString notFoundMessage;   // a headword whose row is missing
+    // The headword column: its box is checked and focused first, and the
+    // English window stores it lower-cased.
+    QString headwordField;
+    bool lowerCaseHeadword = false;
+    QString noRecordMessage;   // a double-clicked word without its row
 
     // The option buttons this window owns, and which of them starts selected.
     QStringList options;
@@ -106,6 +131,11 @@ struct DictProfile
     ControlSpec wordBox;          // lblzoom2
     ControlSpec serialBox;        // txtwordno
     QVector<QPair<QString, ControlSpec>> optionButtons; // placed option buttons
+
+    // Adding and editing: the two panels and the editing keyboard's frame.
+    EntryPanelSpec addPanel;      // frameaddword
+    EntryPanelSpec editPanel;     // frameeditword
+    Place editKeyboard;           // frakeyboard1
 };
 
 const DictProfile &hindiToEnglishProfile();

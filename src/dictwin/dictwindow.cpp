@@ -198,11 +198,7 @@ void DictWindow::connectHandlers()
     }
     connect(m_c.lblImage2, &ClickablePicture::clicked, this, [this] { lblImage2_Click(); });
 
-    // Adding and correcting words arrive with their panels; until then their
-    // commands are visibly unavailable rather than silent.
-    for (const char *name : {"mnuaddnew", "mnuedit"})
-        m_menu.value(QLatin1String(name))->setEnabled(false);
-    m_c.lblimageadd->setEnabled(false);
+    connectEntryPanels();
 
     // A selected input-mode option sets the check marks of both windows.
     for (QRadioButton *b : std::as_const(m_c.options)) {
@@ -275,6 +271,7 @@ void DictWindow::Form_Activate()
         EndProgram(1);
     }
     SyncSearchLanguageMenus();
+    disableHindiBoxes();
     setPanelMode(PanelMode::Lookup);
     if (m_c.cmbmain->ListCount() > 0)
         m_c.txtsearch->setText(m_c.cmbmain->Text());
@@ -405,7 +402,9 @@ void DictWindow::showSerial(qint64 serial, bool fromFocus)
 
 void DictWindow::showSelectedWord(bool fromFocus)
 {
-    if (m_c.cmbmain->ListCount() == 0)
+    // No word is selected for a moment while a changed word is put back in
+    // its place: there is nothing to show then, and nothing to report.
+    if (m_c.cmbmain->ListCount() == 0 || m_c.cmbmain->ListIndex() < 0)
         return;
     setBoxText(m_c.lblzoom2, m_c.cmbmain->Text());
     showSerial(m_c.cmbmain->ListIndex() + 1, fromFocus);
@@ -498,6 +497,9 @@ bool DictWindow::eventFilter(QObject *watched, QEvent *event)
             return true;
         }
     }
+    if (watched != m_c.txtsearch && watched->isWidgetType()
+        && entryBoxEvent(static_cast<QWidget *>(watched), event))
+        return true;
     if (watched == m_c.txtsearch && event->type() == QEvent::KeyPress) {
         auto *key = static_cast<QKeyEvent *>(event);
         if (txtsearch_KeyDown(keyCodeOf(key), shiftOf(key)))
@@ -512,10 +514,13 @@ bool DictWindow::eventFilter(QObject *watched, QEvent *event)
 
 void DictWindow::setPanelMode(PanelMode mode)
 {
-    // The add and edit panels join these frames when they arrive.
     const bool lookup = mode == PanelMode::Lookup;
+    m_mode = mode;
     SetHeight(lookup ? m_profile.heightTwips : m_profile.editHeightTwips);
     m_c.frmmain->setVisible(lookup);
+    m_c.frameaddword->setVisible(mode == PanelMode::Adding);
+    m_c.frameeditword->setVisible(mode == PanelMode::Editing);
+    m_c.frakeyboard1->setVisible(!lookup);
 }
 
 void DictWindow::showTwin()
@@ -543,6 +548,10 @@ void DictWindow::lblImage2_Click() { Imagee2h_Click(); }
 
 void DictWindow::mnufind_Click()
 {
+    if (m_mode == PanelMode::Adding)
+        cmdcancel_Click();
+    if (m_mode == PanelMode::Editing)
+        cmdeditcancel_Click();
     m_c.txtsearch->setFocus(Qt::ShortcutFocusReason);
     selectWholeSearchText();
 }

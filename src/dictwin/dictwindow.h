@@ -67,10 +67,22 @@ public:
     void mnuphonetic_Click();
     void mnudevnagari_Click();
 
+    // Adding and correcting word pairs.
+    void mnuaddnew_Click();
+    void Imageadd_Click();
+    void lblimageadd_Click();
+    void cmdsave_Click();
+    void cmdcancel_Click();
+    void mnuedit_Click();
+    void cmbmain_DblClick();
+    void cmdupdate_Click();
+    void cmdeditcancel_Click();
+
     // Sets the four check marks of both windows from the input mode.
     void SyncSearchLanguageMenus();
 
     void setPanelMode(PanelMode mode);
+    PanelMode panelMode() const { return m_mode; }
 
 protected:
     bool event(QEvent *event) override;
@@ -91,6 +103,20 @@ private:
     void showTwin();
     void runFirstActivationLater();
 
+    // Adding and editing, in wordentry.cpp.
+    void connectEntryPanels();
+    bool entryBoxEvent(QWidget *box, QEvent *event);
+    QWidget *addHeadwordBox() const;
+    QWidget *addTranslationBox() const;
+    QWidget *editHeadwordBox() const;
+    QWidget *editTranslationBox() const;
+    void clearAddBoxes();
+    void clearEditBoxes();
+    void disableHindiBoxes();
+    void proposeSerial();
+    void showSavedWord(int index);
+    void reportWriteFailure(const QString &what, const QString &reason);
+
     const DictProfile &m_profile;
     DictForms &m_forms;
     DictControls m_c;
@@ -101,6 +127,12 @@ private:
     // The serial number whose missing row was last reported, so that the
     // focus coming back from the report does not report it again.
     qint64 m_lastMissing = -1;
+
+    PanelMode m_mode = PanelMode::Lookup;
+    // The number the add panel proposes (0: none yet) and the row the edit
+    // panel opened: the rows the two panels write, whatever the list shows.
+    qint64 m_addSerial = 0;
+    qint64 m_editSerial = 0;
 };
 
 } // namespace nivra

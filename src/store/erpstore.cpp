@@ -142,7 +142,14 @@ double NextSerialNumber(const QString &TableName, const QString &FieldName)
     if (!table)
         throw store::StoreError(0, QStringLiteral("There is no serial number for %1.%2.").arg(TableName, FieldName));
 
-    OpenStore();
+    // A reopen that fails leaves the connection the windows are using in place.
+    const std::shared_ptr<store::Connection> working = StoreConnection;
+    try {
+        OpenStore();
+    } catch (const store::StoreError &) {
+        StoreConnection = working;
+        throw;
+    }
     store::Recordset rs;
     rs.CursorLocation = store::adUseClient;
     rs.Open(store::plainQuery(*table, table->largestSerial), StoreConnection);

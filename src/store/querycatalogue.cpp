@@ -15,6 +15,7 @@ const TableQueries &hindiToEnglishQueries()
         QStringLiteral("select * from dict"),
         QStringLiteral("select Hindi_word from dict where sno = (select max(sno) from dict)"),
         QStringLiteral("select max(Sno) from Dict"),
+        QStringLiteral("select Hindi_word from dict where sno between ? and ? order by sno"),
     };
     return q;
 }
@@ -32,6 +33,7 @@ const TableQueries &englishToHindiQueries()
         QStringLiteral("select * from Dicteng"),
         QStringLiteral("select English_word from dicteng where sno = (select max(sno) from Dicteng)"),
         QStringLiteral("select max(Sno) from Dicteng"),
+        QStringLiteral("select English_word from Dicteng where sno between ? and ? order by sno"),
     };
     return q;
 }
@@ -48,6 +50,13 @@ Query serialQuery(const TableQueries &table, const QString &text, qint64 n)
 {
     Query q = plainQuery(table, text);
     q.parameters.append(QVariant(qlonglong(n)));
+    return q;
+}
+
+Query serialRangeQuery(const TableQueries &table, const QString &text, qint64 from, qint64 to)
+{
+    Query q = serialQuery(table, text, from);
+    q.parameters.append(QVariant(qlonglong(to)));
     return q;
 }
 

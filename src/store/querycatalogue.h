@@ -33,6 +33,7 @@ struct TableQueries
     QString allRows;          // the whole table, for appending a pair
     QString lastHeadword;     // the headword with the largest serial number
     QString largestSerial;    // the largest serial number
+    QString headwordsBetween; // the headwords of serial numbers from ? to ?, in order
 };
 
 const TableQueries &hindiToEnglishQueries(); // table dict
@@ -42,6 +43,8 @@ const TableQueries &englishToHindiQueries(); // table Dicteng
 Query plainQuery(const TableQueries &table, const QString &text);
 // A query whose one parameter is the serial number n.
 Query serialQuery(const TableQueries &table, const QString &text, qint64 n);
+// A query whose two parameters are the serial numbers from and to.
+Query serialRangeQuery(const TableQueries &table, const QString &text, qint64 from, qint64 to);
 // A query whose one parameter is the serial number typed in a box. Text that
 // is not a whole number (surrounding blanks allowed) finds no row.
 Query serialQueryFromText(const TableQueries &table, const QString &text, const QString &boxText);
