@@ -8,7 +8,7 @@ packages=(
   qt6-base-dev qt6-qpa-plugins libxkbcommon-dev
   libsqlcipher-dev sqlcipher libssl-dev
   libbenchmark-dev
-  xvfb xauth x11-utils imagemagick
+  xvfb xauth x11-utils imagemagick openbox xdotool
   fonts-noto-core fonts-lohit-deva fonts-dejavu-core
   fonts-liberation2 fonts-comic-neue fonts-urw-base35
   dict-freedict-eng-hin
