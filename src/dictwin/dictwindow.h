@@ -3,9 +3,12 @@
 #include "dictwin/dictcontrols.h"
 #include "dictwin/dictprofile.h"
 #include "shell/formwindow.h"
+#include "store/wordpairs.h"
 
 #include <QHash>
 #include <QList>
+
+#include <optional>
 
 class QAbstractButton;
 class QAction;
@@ -115,6 +118,7 @@ private:
     void disableHindiBoxes();
     void proposeSerial();
     void showSavedWord(int index);
+    std::optional<store::PairFields> pairFromBoxes(QWidget *headBox, QWidget *translationBox) const;
     void reportWriteFailure(const QString &what, const QString &reason);
 
     const DictProfile &m_profile;

@@ -140,6 +140,25 @@ void DictWindow::disableHindiBoxes()
     m_c.txtedithindi->setEnabled(false);
 }
 
+// The pair a panel's boxes hold, as the store takes it; none when a box
+// still needs filling, which then has the focus. A headword of blanks or line
+// breaks alone would be a row no one can find; a translation of blanks is one.
+std::optional<store::PairFields> DictWindow::pairFromBoxes(QWidget *headBox, QWidget *translationBox) const
+{
+    const QString head = entryText(headBox);
+    if (head.trimmed().isEmpty()) {
+        headBox->setFocus(Qt::OtherFocusReason);
+        return std::nullopt;
+    }
+    const QString translation = entryText(translationBox);
+    if (translation.isEmpty()) {
+        translationBox->setFocus(Qt::OtherFocusReason);
+        return std::nullopt;
+    }
+    return store::PairFields{{m_profile.headwordField, m_profile.lowerCaseHeadword ? head.toLower() : head},
+                             {m_profile.translationField, translation}};
+}
+
 void DictWindow::reportWriteFailure(const QString &what, const QString &reason)
 {
     frmMessage::instance().MessageBox(QStringLiteral("%1: %2.\n\nWhat you typed is still in the boxes: "
@@ -186,19 +205,10 @@ void DictWindow::lblimageadd_Click() { Imageadd_Click(); }
 
 void DictWindow::cmdsave_Click()
 {
-    QWidget *headBox = addHeadwordBox();
-    QWidget *translationBox = addTranslationBox();
-    // A headword of blanks or line breaks alone would be a row no one can find.
-    if (entryText(headBox).trimmed().isEmpty()) {
-        headBox->setFocus(Qt::OtherFocusReason);
+    const std::optional<store::PairFields> pair = pairFromBoxes(addHeadwordBox(), addTranslationBox());
+    if (!pair)
         return;
-    }
-    if (entryText(translationBox).isEmpty()) {
-        translationBox->setFocus(Qt::OtherFocusReason);
-        return;
-    }
-    const QString headword = m_profile.lowerCaseHeadword ? entryText(headBox).toLower() : entryText(headBox);
-    const QString translation = entryText(translationBox);
+    const QString &headword = pair->first().second;
     const store::TableQueries &q = *m_profile.queries;
     GradientListBox *list = m_c.cmbmain;
 
@@ -210,9 +220,7 @@ void DictWindow::cmdsave_Click()
             m_addSerial = n;
             m_c.txtNo->setText(QString::number(n));
         }
-        missing = store::AppendPair(StoreConnection, q, n,
-                                    {{m_profile.headwordField, headword}, {m_profile.translationField, translation}},
-                                    list->ListCount());
+        missing = store::AppendPair(StoreConnection, q, n, *pair, list->ListCount());
     } catch (const store::SerialTaken &e) {
         m_addSerial = e.next();
         m_c.txtNo->setText(QString::number(e.next()));
@@ -325,24 +333,13 @@ void DictWindow::cmbmain_DblClick()
 
 void DictWindow::cmdupdate_Click()
 {
-    QWidget *headBox = editHeadwordBox();
-    QWidget *translationBox = editTranslationBox();
-    if (entryText(headBox).trimmed().isEmpty()) {
-        headBox->setFocus(Qt::OtherFocusReason);
+    const std::optional<store::PairFields> pair = pairFromBoxes(editHeadwordBox(), editTranslationBox());
+    if (!pair || m_editSerial <= 0)
         return;
-    }
-    if (entryText(translationBox).isEmpty()) {
-        translationBox->setFocus(Qt::OtherFocusReason);
-        return;
-    }
-    if (m_editSerial <= 0)
-        return;
-    const QString headword = m_profile.lowerCaseHeadword ? entryText(headBox).toLower() : entryText(headBox);
-    const QString translation = entryText(translationBox);
+    const QString &headword = pair->first().second;
     const qint64 n = m_editSerial;
     try {
-        store::UpdatePair(StoreConnection, *m_profile.queries, n,
-                          {{m_profile.headwordField, headword}, {m_profile.translationField, translation}});
+        store::UpdatePair(StoreConnection, *m_profile.queries, n, *pair);
     } catch (const store::StoreError &e) {
         reportWriteFailure(QStringLiteral("The changes were not saved"), store::WriteFailureReason(e, StoreConnection));
         return;

@@ -17,6 +17,19 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+// Hindi headwords (Kruti Dev codes) and their translations: "d" is the code
+// the phonetic key "k" gives. Past the sixth, "xk000", "xk001" ...
+inline QList<QPair<QString, QString>> hindiPairs(int count)
+{
+    QList<QPair<QString, QString>> pairs;
+    const QStringList heads{"vkx", "ikuh", "dey", "dye", "ehr", "Mj"};
+    for (int i = 0; i < count; ++i) {
+        const QString head = i < heads.size() ? heads.at(i) : QStringLiteral("xk%1").arg(i, 3, 10, QLatin1Char('0'));
+        pairs.append({head, QStringLiteral("english %1").arg(i + 1)});
+    }
+    return pairs;
+}
+
 // A temporary store holding the given pairs, and the program's two windows
 // started on it with no stored settings.
 class DictFixture

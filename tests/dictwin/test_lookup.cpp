@@ -12,19 +12,6 @@ using namespace nivra;
 
 namespace {
 
-// Hindi headwords (Kruti Dev codes) and their translations: "d" is the code
-// the phonetic key "k" gives.
-DictFixture::Pairs hindiPairs(int count)
-{
-    DictFixture::Pairs pairs;
-    const QStringList heads{"vkx", "ikuh", "dey", "dye", "ehr", "Mj"};
-    for (int i = 0; i < count; ++i) {
-        const QString head = i < heads.size() ? heads.at(i) : QStringLiteral("xk%1").arg(i, 3, 10, QLatin1Char('0'));
-        pairs.append({head, QStringLiteral("english %1").arg(i + 1)});
-    }
-    return pairs;
-}
-
 const DictFixture::Pairs kEnglish{{"apple", "lsc"}, {"boat", "uko"}, {"book", "fdrkc"}, {"Cat", "fcYyh"}};
 
 // Enough English words that the list scrolls.

@@ -25,17 +25,6 @@ using namespace nivra;
 
 namespace {
 
-DictFixture::Pairs hindiPairs(int count)
-{
-    DictFixture::Pairs pairs;
-    const QStringList heads{"vkx", "ikuh", "dey", "dye", "ehr", "Mj"};
-    for (int i = 0; i < count; ++i) {
-        const QString head = i < heads.size() ? heads.at(i) : QStringLiteral("xk%1").arg(i, 3, 10, QLatin1Char('0'));
-        pairs.append({head, QStringLiteral("english %1").arg(i + 1)});
-    }
-    return pairs;
-}
-
 DictFixture::Pairs englishPairs(int count)
 {
     DictFixture::Pairs pairs;
@@ -211,6 +200,14 @@ private slots:
         QVERIFY(!c.txthindiword->isEnabled() && !c.txtedithindi->isEnabled());
         QCOMPARE(c.lbltrans2->toPlainText(), trans);
         QTRY_VERIFY(c.cmbmain->hasFocus());
+
+        // The new word is found by a search, typed in capitals in the English window.
+        if (englishHeadword(w)) {
+            c.txtsearch->setFocus();
+            QTest::keyClicks(c.txtsearch, "CA");
+            QCOMPARE(c.lbltrans2->toPlainText(), trans);
+            QCOMPARE(c.txtwordno->text(), QStringLiteral("1"));
+        }
     }
 
     // A new word goes to the end, selected in the last screenful; a
