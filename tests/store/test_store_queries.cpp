@@ -52,6 +52,12 @@ private slots:
         QCOMPARE(readColumn(*table, table->firstTranslation), QStringList({"one"}));
         QCOMPARE(readColumn(*table, table->lastHeadword), QStringList({"gamma"}));
         QCOMPARE(readColumn(*table, table->largestSerial), QStringList({"3"}));
+        QStringList between;
+        Recordset range;
+        range.Open(serialRangeQuery(*table, table->headwordsBetween, 2, 3), StoreConnection);
+        for (; !range.isEOF(); range.MoveNext())
+            between.append(range.Fields(0).toString());
+        QCOMPARE(between, QStringList({"beta", "gamma"}));
 
         Recordset rs;
         rs.Open(serialQuery(*table, table->rowBySerial, 2), StoreConnection, adOpenDynamic, adLockOptimistic);
@@ -99,6 +105,16 @@ private slots:
         // Names outside the catalogue never become query text.
         QVERIFY_THROWS_EXCEPTION(StoreError, NextSerialNumber(QStringLiteral("dict; drop table dict"), QStringLiteral("Sno")));
         QVERIFY_THROWS_EXCEPTION(StoreError, NextSerialNumber(QStringLiteral("Dict"), QStringLiteral("Hindi_word")));
+        QCOMPARE(rowCount(hindiToEnglishQueries()), 1234);
+
+        // A reopen that fails (here the password no longer fits) leaves the
+        // connection the windows use open and in place.
+        const std::shared_ptr<Connection> working = StoreConnection;
+        qputenv("NIVRA_STORE_PASSWORD", "not the password");
+        QVERIFY_THROWS_EXCEPTION(StoreError, NextSerialNumber(QStringLiteral("Dict"), QStringLiteral("Sno")));
+        qunsetenv("NIVRA_STORE_PASSWORD");
+        QCOMPARE(StoreConnection, working);
+        QCOMPARE(StoreConnection->State(), int(adStateOpen));
         QCOMPARE(rowCount(hindiToEnglishQueries()), 1234);
     }
 
