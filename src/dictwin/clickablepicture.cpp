@@ -19,8 +19,11 @@ void ClickablePicture::paintEvent(QPaintEvent *)
     // A command not available yet shows faded, as a disabled button would.
     if (!isEnabled())
         p.setOpacity(0.35);
-    if (m_painter && !m_pictureRect.isEmpty())
-        p.drawPixmap(m_pictureRect.topLeft(), m_painter(m_pictureRect.size(), devicePixelRatioF()));
+    if (m_painter && !m_pictureRect.isEmpty()) {
+        if (m_picture.isNull() || m_picture.devicePixelRatio() != devicePixelRatioF())
+            m_picture = m_painter(m_pictureRect.size(), devicePixelRatioF());
+        p.drawPixmap(m_pictureRect.topLeft(), m_picture);
+    }
     p.setPen(QColor(0x80, 0x80, 0x80));
     p.drawRect(rect().adjusted(0, 0, -1, -1));
 }

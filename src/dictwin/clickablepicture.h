@@ -30,6 +30,9 @@ protected:
 private:
     QRect m_pictureRect;
     Painter m_painter;
+    // Drawn once per pixel ratio: the window repaints its heading whenever
+    // it changes height, and drawing the pictures' letters is not cheap.
+    QPixmap m_picture;
 };
 
 } // namespace nivra

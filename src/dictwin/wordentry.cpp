@@ -345,15 +345,10 @@ void DictWindow::cmdupdate_Click()
         return;
     }
 
-    // The word is replaced in its place; the number of items stays.
-    GradientListBox *list = m_c.cmbmain;
+    // The word is replaced where it stands; the number of items stays, and
+    // no moment passes with no word selected.
     const int index = int(n - 1);
-    if (index < list->ListCount()) {
-        list->SetRedrawFlag(false);
-        list->RemoveItem(index);
-        list->AddItem(headword, index);
-        list->SetRedrawFlag(true);
-    }
+    m_c.cmbmain->ReplaceItem(index, headword);
 
     clearEditBoxes();
     disableHindiBoxes();

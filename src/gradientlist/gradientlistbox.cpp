@@ -74,6 +74,11 @@ void GradientListBox::RemoveItem(int Index)
     store_.RemoveItem(Index);
 }
 
+void GradientListBox::ReplaceItem(int Index, const QString& ItemText)
+{
+    store_.ReplaceItem(Index, ItemText);
+}
+
 void GradientListBox::Clear()
 {
     store_.Clear();

@@ -58,6 +58,8 @@ public:
     // ----- methods -----
     void AddItem(const QString& ItemToAdd, int Index = -1);
     void RemoveItem(int Index);
+    // The item's text replaced where it stands (see ListItemStore::ReplaceItem).
+    void ReplaceItem(int Index, const QString& ItemText);
     void Clear();
     void ClearOrSelect(int StartIdx = -1, int EndIdx = -1, bool SelectFlag = false);
     void Sort(bool SortAscending = true);

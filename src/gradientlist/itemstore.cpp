@@ -100,6 +100,18 @@ int ListItemStore::SortedInsertPosition(const QString& text) const
     }
 }
 
+void ListItemStore::ReplaceItem(int index, const QString& text)
+{
+    if (!enabled_ || index < 0 || index >= ListCount())
+        return;
+    TextsChanged();
+    const auto at = static_cast<size_t>(index);
+    texts_[at] = text;
+    leadKeys_[at] = LeadKey(text);
+    newIndex_ = index;
+    RedrawIfWanted();
+}
+
 void ListItemStore::RemoveItem(int index)
 {
     const int count = ListCount();

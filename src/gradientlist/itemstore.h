@@ -50,6 +50,9 @@ public:
     QString Text() const { return List(listIndex_); }
     void AddItem(const QString& itemToAdd, int index = -1);
     void RemoveItem(int index);
+    // Gives one item a new text in place: its place, selection, data and
+    // image stay. Removing and adding it again would move every item after it.
+    void ReplaceItem(int index, const QString& text);
     void Clear();
     void ClearOrSelect(int startIdx = -1, int endIdx = -1, bool selectFlag = false);
     void Sort(bool sortAscending = true);

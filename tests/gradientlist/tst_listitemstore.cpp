@@ -55,6 +55,7 @@ private slots:
     void removeItemMovesListIndex_data();
     void removeItemMovesListIndex();
     void removeItemNearTheEndKeepsTheViewFull();
+    void replaceItemChangesOnlyThatText();
     void sortOrdersTextsOrNumbers_data();
     void sortOrdersTextsOrNumbers();
     void sortKeepsItemDataWithItsText();
@@ -232,6 +233,33 @@ void ListItemStoreTest::removeItemMovesListIndex()
     QCOMPARE(store.Text(), text);
     if (remove < 5)
         QCOMPARE(store.NewIndex(), -1);
+}
+
+// A corrected word keeps its place, its selection and its data, and the
+// prefix search finds its new text, not the old one.
+void ListItemStoreTest::replaceItemChangesOnlyThatText()
+{
+    ListItemStore store = MakeStore({"apple", "boat", "book", "cat"}, 2);
+    store.SetItemData(2, 7);
+    store.SetListIndex(2);
+    store.DisplayFrom(1);
+    QCOMPARE(store.BinarySearch(QStringLiteral("boo")), 2);
+
+    store.ReplaceItem(2, QStringLiteral("dog"));
+    QCOMPARE(Texts(store), QStringList({"apple", "boat", "dog", "cat"}));
+    QCOMPARE(store.ListIndex(), 2);
+    QVERIFY(store.Selected(2));
+    QCOMPARE(store.SelCount(), 1);
+    QCOMPARE(store.ItemData(2), 7);
+    QCOMPARE(store.TopIndex(), 1);
+    QCOMPARE(store.NewIndex(), 2);
+    QCOMPARE(store.BinarySearch(QStringLiteral("boo")), 0);
+    QCOMPARE(store.BinarySearch(QStringLiteral("do")), 2);
+
+    // Outside the list nothing changes.
+    store.ReplaceItem(4, QStringLiteral("x"));
+    store.ReplaceItem(-1, QStringLiteral("x"));
+    QCOMPARE(Texts(store), QStringList({"apple", "boat", "dog", "cat"}));
 }
 
 void ListItemStoreTest::removeItemNearTheEndKeepsTheViewFull()
