@@ -89,6 +89,7 @@ struct DictProfile
     // English window stores it lower-cased.
     QString headwordField;
     bool lowerCaseHeadword = false;
+    bool englishHeadword() const { return headwordField.compare(QLatin1String("english_word"), Qt::CaseInsensitive) == 0; }
     QString noRecordMessage;   // a double-clicked word without its row
 
     // The option buttons this window owns, and which of them starts selected.

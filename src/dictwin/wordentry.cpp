@@ -102,22 +102,22 @@ bool DictWindow::entryBoxEvent(QWidget *box, QEvent *event)
 // box in the Hindi-to-English window, the English box in its twin.
 QWidget *DictWindow::addHeadwordBox() const
 {
-    return m_profile.lowerCaseHeadword ? m_c.txtengword : m_c.txthindiword;
+    return m_profile.englishHeadword() ? m_c.txtengword : m_c.txthindiword;
 }
 
 QWidget *DictWindow::addTranslationBox() const
 {
-    return m_profile.lowerCaseHeadword ? m_c.txthindiword : m_c.txtengword;
+    return m_profile.englishHeadword() ? m_c.txthindiword : m_c.txtengword;
 }
 
 QWidget *DictWindow::editHeadwordBox() const
 {
-    return m_profile.lowerCaseHeadword ? m_c.txtediteng : m_c.txtedithindi;
+    return m_profile.englishHeadword() ? m_c.txtediteng : m_c.txtedithindi;
 }
 
 QWidget *DictWindow::editTranslationBox() const
 {
-    return m_profile.lowerCaseHeadword ? m_c.txtedithindi : m_c.txtediteng;
+    return m_profile.englishHeadword() ? m_c.txtedithindi : m_c.txtediteng;
 }
 
 void DictWindow::clearAddBoxes()

@@ -60,7 +60,7 @@ DictWindow &open(DictFixture &f, const QString &name)
     return windowNamed(f, name);
 }
 
-bool englishHeadword(const DictWindow &w) { return w.profile().lowerCaseHeadword; }
+bool englishHeadword(const DictWindow &w) { return w.profile().englishHeadword(); }
 QWidget *addHead(DictWindow &w) { return englishHeadword(w) ? w.controls().txtengword : w.controls().txthindiword; }
 QWidget *addTrans(DictWindow &w) { return englishHeadword(w) ? w.controls().txthindiword : w.controls().txtengword; }
 QWidget *editHead(DictWindow &w) { return englishHeadword(w) ? w.controls().txtediteng : w.controls().txtedithindi; }
