@@ -10,45 +10,80 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 mkdir -p "$work/config" "$work/runtime" "$work/store"
 chmod 700 "$work/runtime"
-export XDG_CONFIG_HOME=$work/config XDG_RUNTIME_DIR=$work/runtime NIVRA_STORE_DIR=$work/store WORK=$work PROGRAM=$program
+export XDG_CONFIG_HOME=$work/config XDG_RUNTIME_DIR=$work/runtime NIVRA_STORE_DIR=$work/store PROGRAM=$program
 unset QT_QPA_PLATFORM NIVRA_STORE_PASSWORD
 
 xvfb-run -a -s "-screen 0 1024x768x24" bash -c '
   set -euo pipefail
+  store=$NIVRA_STORE_DIR/Divev.mdb
+  hindi="Nivra Hindi to English Dictionary"
+  english="Nivra English to Hindi Dictionary"
+
+  # Waits up to 30 s for a condition, or fails naming it.
+  until_true() {
+    local what=$1; shift
+    for _ in $(seq 1 150); do
+      "$@" >/dev/null 2>&1 && return 0
+      sleep 0.2
+    done
+    echo "timed out waiting for $what"; exit 1
+  }
+  rows() { [ "$(sqlcipher -cmd "PRAGMA key='\''keep all words close'\''" "$store" "select count(*) from $1;")" = "$2" ]; }
+  active() { [ "$(xdotool getactivewindow getwindowname)" = "$1" ]; }
+  shown() { xdotool search --onlyvisible --name "^$1\$"; }
+  gone() { ! xdotool search --onlyvisible --name "^$1\$"; }
+  # Keys go into the X queue in order: a command that a key runs has
+  # finished before the next key is read, so only what the window manager
+  # does in between (activating a window) is waited for.
+  keys() { xdotool key --delay 30 "$@"; }
+  type() { xdotool type --delay 30 "$1"; }
+
+  wm_ready() { xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id"; }
   openbox >/dev/null 2>&1 & wm=$!
+  trap "kill $wm 2>/dev/null || true" EXIT
+  until_true "the window manager" wm_ready
   "$PROGRAM" & pid=$!
   trap "kill $pid $wm 2>/dev/null || true" EXIT
-  for _ in $(seq 1 100); do
-    xdotool search --name "Nivra Hindi to English Dictionary" >/dev/null && break
-    sleep 0.2
-  done
-  sleep 1.5   # the first activation opens the store and fills the list
-  keys() { xdotool key --delay 60 "$@"; sleep 0.4; }
-  type() { xdotool type --delay 40 "$1"; sleep 0.2; }
+  until_true "the Hindi window to be active" active "$hindi"
+  until_true "the store to open" test -s "$store"
 
   # Hindi to English: the Hindi headword box has the focus as the panel opens.
   keys ctrl+n; type kitab; keys Tab Tab; type Book; keys Return
+  until_true "the first word" rows dict 1
   # The hint of Modify a Word, closed with Enter; the window answers again.
-  keys ctrl+m; keys Return
-  keys ctrl+n; type ghar; keys Tab Tab; type House; keys Return
-
-  # A save the store cannot take keeps the panel and the text; once the
-  # cause is gone, Enter saves it.
-  keys ctrl+n
-  mkdir "$NIVRA_STORE_DIR/Divev.mdb-journal"
-  type pani; keys Tab Tab; type Water; keys Return
-  sleep 0.5; keys Return   # closes the message
-  rmdir "$NIVRA_STORE_DIR/Divev.mdb-journal"
+  keys ctrl+m
+  until_true "the hint" shown Information
   keys Return
+  until_true "the hint to close" gone Information
+  until_true "the Hindi window to be active again" active "$hindi"
+  keys ctrl+n; type ghar; keys Tab Tab; type House; keys Return
+  until_true "the second word" rows dict 2
 
-  # English to Hindi: the English headword box has the focus, capitals are stored lower-cased.
+  # A save the store cannot take (another program holds its write lock)
+  # keeps the panel and the text; once the lock is gone, Enter saves it.
+  fifo=$NIVRA_STORE_DIR.lock
+  mkfifo "$fifo"
+  sqlcipher "$store" < "$fifo" >/dev/null & locker=$!
+  exec 3>"$fifo"
+  echo "PRAGMA key='\''keep all words close'\''; BEGIN IMMEDIATE; SELECT count(*) FROM dict;" >&3
+  until_true "the other program to lock the store" \
+    bash -c "! sqlcipher -cmd \"PRAGMA key='\''keep all words close'\''\" \"$store\" \"BEGIN IMMEDIATE; ROLLBACK;\""
+  keys ctrl+n; type pani; keys Tab Tab; type Water; keys Return
+  until_true "the error message" shown Error
+  keys Return
+  until_true "the error message to close" gone Error
+  until_true "the Hindi window to be active again" active "$hindi"
+  exec 3>&-
+  wait $locker || true
+  keys Return
+  until_true "the third word" rows dict 3
+
+  # English to Hindi: the English headword box has the focus, capitals are
+  # stored lower-cased.
   keys ctrl+e
-  for _ in $(seq 1 50); do
-    xdotool search --onlyvisible --name "Nivra English to Hindi Dictionary" >/dev/null && break
-    sleep 0.2
-  done
-  sleep 1
+  until_true "the English window to be active" active "$english"
   keys ctrl+n; type Boat; keys Tab; type nav; keys Return
+  until_true "the English word" rows Dicteng 1
 '
 
 query() {
