@@ -373,6 +373,43 @@ private slots:
         QCOMPARE(messages.texts, QStringList());
     }
 
+    // Tab walks each panel's controls in the window's own order.
+    void tabWalksEachPanelInItsOrder_data()
+    {
+        addWindowColumn();
+        QTest::addColumn<bool>("editing");
+        QTest::addColumn<QStringList>("order");
+        QTest::newRow("Hindi to English, add") << "frmdict" << false
+                                              << QStringList{"txthindiword", "txtNo", "txtengword", "cmdsave", "cmdcancel"};
+        QTest::newRow("Hindi to English, edit") << "frmdict" << true
+                                               << QStringList{"txteditno", "txtedithindi", "txtediteng", "cmdupdate", "cmdeditcancel"};
+        QTest::newRow("English to Hindi, add") << "frmengdict" << false
+                                              << QStringList{"txtengword", "txthindiword", "cmdsave", "cmdcancel", "txtNo"};
+        QTest::newRow("English to Hindi, edit") << "frmengdict" << true
+                                               << QStringList{"txteditno", "txtediteng", "txtedithindi", "cmdupdate", "cmdeditcancel"};
+    }
+    void tabWalksEachPanelInItsOrder()
+    {
+        QFETCH(QString, window);
+        QFETCH(bool, editing);
+        QFETCH(QStringList, order);
+        Setup s(5);
+        DictWindow &w = open(s.f, window);
+        if (editing)
+            doubleClickItem(w, 0);
+        else
+            w.mnuaddnew_Click();
+        QWidget *box = w.findChild<QWidget *>(order.first());
+        box->setFocus(Qt::OtherFocusReason);
+        QTRY_VERIFY(box->hasFocus());
+        QStringList walked{QApplication::focusWidget()->objectName()};
+        for (int i = 1; i < order.size(); ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            walked.append(QApplication::focusWidget()->objectName());
+        }
+        QCOMPARE(walked, order);
+    }
+
     // The add command opens and closes its panel from the menu, its
     // shortcut and the picture; Modify and Find close what is open, and a
     // switch to the twin keeps what was typed for the way back.
