@@ -176,6 +176,10 @@ private slots:
         QTRY_VERIFY(addHead(w)->hasFocus());
         QCOMPARE(w.Height(), w.profile().editHeightTwips);
         QVERIFY(c.frameaddword->isVisible() && c.frakeyboard1->isVisible());
+        const Place &keyboard = w.profile().editKeyboard;
+        QCOMPARE(c.frakeyboard1->geometry(), twipsRect(keyboard.left, keyboard.top, keyboard.width, keyboard.height));
+        const Place &panel = w.profile().addPanel.place;
+        QCOMPARE(c.frameaddword->geometry(), twipsRect(panel.left, panel.top, panel.width, panel.height));
         QVERIFY(!c.frmmain->isVisible() && !c.frameeditword->isVisible());
         QVERIFY(c.txthindiword->isEnabled() && !c.txtedithindi->isEnabled());
 
@@ -310,21 +314,28 @@ private slots:
     }
 
     // Enter saves or updates and Escape cancels, from either box of either
-    // panel; the caret lands at the end of a box that takes the focus.
+    // panel, as the panel's buttons do; the caret lands at the end of a box
+    // that takes the focus.
     void enterWritesAndEscapeCancelsFromEitherBox_data()
     {
         addWindowColumn();
         QTest::addColumn<bool>("editing");
         QTest::addColumn<bool>("fromHeadword");
         QTest::addColumn<bool>("enter");
+        QTest::addColumn<bool>("button");
         for (const char *win : {"frmdict", "frmengdict"}) {
             for (bool editing : {false, true}) {
                 for (bool fromHead : {true, false}) {
                     for (bool enter : {true, false}) {
                         const QByteArray tag = QByteArray(win) + (editing ? " edit" : " add")
                             + (fromHead ? " headword box" : " translation box") + (enter ? " Enter" : " Escape");
-                        QTest::newRow(tag) << win << editing << fromHead << enter;
+                        QTest::newRow(tag) << win << editing << fromHead << enter << false;
                     }
+                }
+                for (bool enter : {true, false}) {
+                    const QByteArray tag = QByteArray(win) + (editing ? " edit" : " add")
+                        + (enter ? (editing ? " Update button" : " Save button") : " Cancel button");
+                    QTest::newRow(tag) << win << editing << true << enter << true;
                 }
             }
         }
@@ -354,7 +365,13 @@ private slots:
             QCOMPARE(line->cursorPosition(), 3);
             QVERIFY(!line->hasSelectedText());
         }
-        QTest::keyClick(box, enter ? Qt::Key_Return : Qt::Key_Escape);
+        QFETCH(bool, button);
+        const DictControls &c = w.controls();
+        if (button)
+            QTest::mouseClick(enter ? (editing ? c.cmdupdate : c.cmdsave) : (editing ? c.cmdeditcancel : c.cmdcancel),
+                              Qt::LeftButton);
+        else
+            QTest::keyClick(box, enter ? Qt::Key_Return : Qt::Key_Escape);
 
         QCOMPARE(w.panelMode(), DictWindow::PanelMode::Lookup);
         const qint64 row = editing ? 4 : 6;
