@@ -168,6 +168,10 @@ void DictWindow::connectHandlers()
         UnicodePaste::install(m_c.txtsearch);
     // Installed after the key translator, so the search sees each key first.
     m_c.txtsearch->installEventFilter(this);
+    // The menu's shortcuts answer from every box of the window.
+    for (QWidget *box : {static_cast<QWidget *>(m_c.lbltrans2), static_cast<QWidget *>(m_c.lblzoom2),
+                         static_cast<QWidget *>(m_c.txtwordno)})
+        box->installEventFilter(this);
 
     connect(m_c.txtsearch, &QLineEdit::textChanged, this, [this] { txtsearch_Change(); });
     connect(m_c.cmbmain, &GradientListBox::Click, this, [this] { cmbmain_Click(); });
@@ -483,8 +487,24 @@ void DictWindow::txtsearch_KeyPress()
     searchAndScroll();
 }
 
+// Whether a key is the shortcut of one of the window's menu commands. A box
+// would claim some of them for itself (under X11 a line edit takes Ctrl+E as
+// "end of line", a text box Ctrl+F as "forward"): the menu comes first.
+bool DictWindow::isMenuShortcut(const QKeyEvent *key) const
+{
+    const QKeySequence pressed(key->keyCombination());
+    for (const QAction *action : m_menu) {
+        if (action->isEnabled() && !action->shortcut().isEmpty() && action->shortcut() == pressed)
+            return true;
+    }
+    return false;
+}
+
 bool DictWindow::eventFilter(QObject *watched, QEvent *event)
 {
+    // Left unclaimed, the override lets the shortcut reach the menu.
+    if (event->type() == QEvent::ShortcutOverride && isMenuShortcut(static_cast<QKeyEvent *>(event)))
+        return true;
     // A plain character belongs to the search box, which would claim it from
     // the shortcuts only after comparing it with every standard key binding.
     if (watched == m_c.txtsearch && event->type() == QEvent::ShortcutOverride) {

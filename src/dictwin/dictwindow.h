@@ -12,6 +12,7 @@
 
 class QAbstractButton;
 class QAction;
+class QKeyEvent;
 class QRadioButton;
 
 namespace nivra {
@@ -105,6 +106,7 @@ private:
     void searchAndScroll();
     void showTwin();
     void runFirstActivationLater();
+    bool isMenuShortcut(const QKeyEvent *key) const;
 
     // Adding and editing, in wordentry.cpp.
     void connectEntryPanels();

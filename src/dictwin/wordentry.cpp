@@ -47,6 +47,8 @@ void DictWindow::connectEntryPanels()
         // key rules and the box itself.
         box->installEventFilter(this);
     }
+    m_c.txtNo->installEventFilter(this);
+    m_c.txteditno->installEventFilter(this);
 
     connect(m_menu.value(QStringLiteral("mnuaddnew")), &QAction::triggered, this, [this] { mnuaddnew_Click(); });
     connect(m_menu.value(QStringLiteral("mnuedit")), &QAction::triggered, this, [this] { mnuedit_Click(); });
@@ -66,17 +68,6 @@ bool DictWindow::entryBoxEvent(QWidget *box, QEvent *event)
     const bool editing = box == m_c.txtedithindi || box == m_c.txtediteng;
     if (!adding && !editing)
         return false;
-    if (event->type() == QEvent::ShortcutOverride) {
-        // The menu's shortcuts answer from the entry boxes too, whatever the
-        // boxes' own key bindings say (Ctrl+F, Ctrl+E ... move the caret in
-        // some of them): the override is left unclaimed for the menu.
-        const QKeySequence pressed(static_cast<QKeyEvent *>(event)->keyCombination());
-        for (const QAction *action : std::as_const(m_menu)) {
-            if (action->isEnabled() && !action->shortcut().isEmpty() && action->shortcut() == pressed)
-                return true;
-        }
-        return false;
-    }
     if (event->type() == QEvent::FocusIn) {
         // The box's own handling first: a line edit reached by Tab selects
         // its whole text, which the caret at the end replaces.

@@ -1,0 +1,75 @@
+// Every menu shortcut of both windows answers from every box, under a real
+// X server: there a line edit claims Emacs-style keys (Ctrl+E "end of line")
+// and a text box others for itself, which the offscreen platform never shows.
+#include "dictfixture.h"
+
+#include "dictwin/dictcontrols.h"
+
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QSignalSpy>
+
+using namespace nivra;
+
+class ShortcutsTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void everyShortcutAnswersFromEveryBox_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<QString>("panel");
+        const QList<QPair<const char *, const char *>> boxes{
+            {"txtsearch", "lookup"},    {"cmbmain", "lookup"},      {"lbltrans2", "lookup"},
+            {"txthindiword", "add"},   {"txtengword", "add"},      {"txtNo", "add"},
+            {"txtedithindi", "edit"},  {"txtediteng", "edit"},     {"txteditno", "edit"},
+        };
+        for (const char *window : {"frmdict", "frmengdict"}) {
+            for (const auto &b : boxes)
+                QTest::newRow(QByteArray(window) + " " + b.first) << window << b.first << b.second;
+        }
+    }
+    void everyShortcutAnswersFromEveryBox()
+    {
+        QFETCH(QString, window);
+        QFETCH(QString, box);
+        QFETCH(QString, panel);
+        DictFixture f(hindiPairs(5), {{"apple", "lsc"}, {"boat", "uko"}});
+        DictWindow &w = window == QLatin1String("frmdict") ? f.hindi() : f.english();
+        DictFixture::activate(w);
+        if (panel == QLatin1String("add")) {
+            w.mnuaddnew_Click();
+        } else if (panel == QLatin1String("edit")) {
+            w.controls().cmbmain->SetListIndex(0);
+            w.cmbmain_DblClick();
+        }
+        QWidget *target = w.findChild<QWidget *>(box);
+        QVERIFY(target && target->isVisible());
+        target->setFocus(Qt::OtherFocusReason);
+        QTRY_VERIFY(target->hasFocus());
+
+        // Only whether each shortcut reaches its command is asked here; the
+        // commands themselves are tested with their windows.
+        QStringList missed;
+        int tried = 0;
+        for (QAction *action : w.findChildren<QAction *>()) {
+            if (action->shortcut().isEmpty() || !action->isEnabled())
+                continue;
+            QObject::disconnect(action, &QAction::triggered, &w, nullptr);
+            QSignalSpy triggered(action, &QAction::triggered);
+            const QKeyCombination key = action->shortcut()[0];
+            QTest::keyClick(target, key.key(), key.keyboardModifiers());
+            ++tried;
+            if (triggered.count() != 1)
+                missed.append(action->shortcut().toString());
+        }
+        QCOMPARE(tried, 7);
+        QVERIFY2(missed.isEmpty(), qPrintable(missed.join(QLatin1String(", "))));
+        QCOMPARE(QApplication::focusWidget(), target);
+    }
+};
+
+QTEST_MAIN(ShortcutsTest)
+#include "test_shortcuts.moc"
