@@ -282,8 +282,18 @@ void DictWindow::Form_Activate()
     selectWholeSearchText();
     // An empty table leaves an empty, usable window, not a notice that never goes.
     m_c.framedbloading->hide();
-    if (isActiveWindow())
-        m_c.txtsearch->setFocus();
+    focusSearchWhenActive();
+}
+
+// The search box takes the focus with its whole text selected, so that
+// typing replaces the last search. A window not active yet keeps it as its
+// focus control, which its activation then focuses: left without one, the
+// activation that a window manager makes in its own time would focus the
+// first control of the tab chain instead.
+void DictWindow::focusSearchWhenActive()
+{
+    m_c.txtsearch->setFocus(Qt::ActiveWindowFocusReason);
+    selectWholeSearchText();
 }
 
 void DictWindow::fillList()
@@ -551,6 +561,8 @@ void DictWindow::showTwin()
     twin.show();
     twin.raise();
     twin.activateWindow();
+    if (twin.activated())
+        twin.focusSearchWhenActive();
 }
 
 void DictWindow::mnuenglish_Click() { showTwin(); }

@@ -86,6 +86,9 @@ public:
     void SyncSearchLanguageMenus();
 
     void setPanelMode(PanelMode mode);
+    // Gives the search box the focus with its text selected, now or, for a
+    // window not active yet, at its activation.
+    void focusSearchWhenActive();
     PanelMode panelMode() const { return m_mode; }
 
 protected:

@@ -1,6 +1,7 @@
-// Every menu shortcut of both windows answers from every box, under a real
-// X server: there a line edit claims Emacs-style keys (Ctrl+E "end of line")
-// and a text box others for itself, which the offscreen platform never shows.
+// The windows on a real X server with a window manager, where what the
+// offscreen platform never shows happens: the manager activates windows in
+// its own time and gives the focus its own way, and a line edit claims
+// Emacs-style keys (Ctrl+E "end of line") for itself.
 #include "dictfixture.h"
 
 #include "dictwin/dictcontrols.h"
@@ -11,11 +12,33 @@
 
 using namespace nivra;
 
-class ShortcutsTest : public QObject
+class DesktopTest : public QObject
 {
     Q_OBJECT
 
 private slots:
+    // Whichever window comes up, at the start or by a switch, the search box
+    // has the focus with its whole text selected: typing replaces it.
+    void theSearchBoxHasTheFocusWheneverAWindowComesUp()
+    {
+        DictFixture f(hindiPairs(5), {{"apple", "lsc"}, {"boat", "uko"}});
+        DictWindow &hindi = f.hindi();
+        const auto searchReady = [](DictWindow &w) {
+            QVERIFY(QTest::qWaitForWindowActive(&w));
+            QTRY_VERIFY(w.activated());
+            QLineEdit *search = w.controls().txtsearch;
+            QTRY_COMPARE(QApplication::focusWidget(), search);
+            QVERIFY(!search->text().isEmpty());
+            QCOMPARE(search->selectedText(), search->text());
+        };
+        // As the program starts: shown, and activated by the manager.
+        searchReady(hindi);
+        QTest::keyClick(hindi.controls().txtsearch, Qt::Key_E, Qt::ControlModifier);
+        searchReady(f.english());
+        QTest::keyClick(f.english().controls().txtsearch, Qt::Key_H, Qt::ControlModifier);
+        searchReady(hindi);
+    }
+
     void everyShortcutAnswersFromEveryBox_data()
     {
         QTest::addColumn<QString>("window");
@@ -71,5 +94,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(ShortcutsTest)
-#include "test_shortcuts.moc"
+QTEST_MAIN(DesktopTest)
+#include "test_desktop.moc"
