@@ -202,6 +202,9 @@ DictControls buildDictControls(QWidget *client, const DictProfile &profile)
     c.lblzoom2 = makeTextBox(c.frmmain, QStringLiteral("lblzoom2"), profile.wordBox, false);
     c.txtwordno = place(new QLineEdit(c.frmmain), QStringLiteral("txtwordno"), profile.serialBox);
     c.txtwordno->setFrame(false);
+    // Out of sight, so out of the Tab order.
+    c.lblzoom2->setFocusPolicy(Qt::NoFocus);
+    c.txtwordno->setFocusPolicy(Qt::NoFocus);
 
     c.txtsearch = place(new QLineEdit(c.frmmain), QStringLiteral("txtsearch"), profile.searchBox);
     // The box covers the foot of the label and option button above it. Filled

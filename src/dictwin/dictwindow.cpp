@@ -534,6 +534,10 @@ bool DictWindow::eventFilter(QObject *watched, QEvent *event)
         auto *key = static_cast<QKeyEvent *>(event);
         if (txtsearch_KeyDown(keyCodeOf(key), shiftOf(key)))
             return true;
+        // Tab into the list arrives at the word found, as Enter does, not at
+        // one selected before the search scrolled it out of view.
+        if (key->key() == Qt::Key_Tab && key->modifiers() == Qt::NoModifier && m_c.cmbmain->ListCount() > 0)
+            m_c.cmbmain->SetListIndex(m_c.cmbmain->TopIndex());
         if (typesCharacter(key))
             txtsearch_KeyPress();
     }

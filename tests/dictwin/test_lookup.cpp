@@ -266,6 +266,36 @@ private slots:
         QVERIFY(f.english().isVisible());
     }
 
+    // Tab goes from the search box into the list, at the word found, and on
+    // through the visible controls only.
+    void tabFromTheSearchArrivesAtTheWordFound()
+    {
+        DictFixture f(hindiPairs(40), kEnglish);
+        DictWindow &w = f.hindi();
+        DictFixture::activate(w);
+        const DictControls &c = w.controls();
+        c.cmbmain->SetListIndex(2);
+        for (auto *option : c.options)
+            setOptionValue(*option, false); // keys typed as they are
+        QLineEdit *search = c.txtsearch;
+        search->setFocus();
+        search->clear();
+        QTest::keyClicks(search, "xk03");
+        const int found = c.cmbmain->TopIndex();
+        QVERIFY(found > 2);
+        QTest::keyClick(search, Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), c.cmbmain);
+        QCOMPARE(c.cmbmain->ListIndex(), found);
+        QTRY_COMPARE(translation(w), QStringLiteral("english %1").arg(found + 1));
+        QStringList visited;
+        for (int i = 0; i < 6; ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            visited.append(QApplication::focusWidget()->objectName());
+        }
+        QVERIFY2(!visited.contains(QStringLiteral("lblzoom2")) && !visited.contains(QStringLiteral("txtwordno")),
+                 qPrintable(visited.join(QLatin1Char(' '))));
+    }
+
     void switchingKeepsEachWindowAsItWasLeft()
     {
         DictFixture f(hindiPairs(40), kEnglish);
