@@ -164,8 +164,10 @@ void DictWindow::connectHandlers()
     connect(m_c.cmbmain, &GradientListBox::KeyPress, this, [this, listRule](int &KeyAscii) {
         KeyAscii = ApplyKeyRule(listRule, m_forms.inputMode(), m_c.cmbmain, KeyAscii);
     }, Qt::DirectConnection);
-    if (KeyRuleFor(m_profile.name, u"txtsearch") == KeyRule::Mode)
-        UnicodePaste::install(m_c.txtsearch);
+    // A search takes what is pasted or dropped without the blanks and line
+    // breaks around it; a Hindi one takes Devanagari as Kruti Dev text.
+    const bool hindiSearch = KeyRuleFor(m_profile.name, u"txtsearch") == KeyRule::Mode;
+    UnicodePaste::install(m_c.txtsearch, UnicodePaste::Trim | (hindiSearch ? UnicodePaste::ConvertDevanagari : 0));
     // Installed after the key translator, so the search sees each key first.
     m_c.txtsearch->installEventFilter(this);
     // The menu's shortcuts answer from every box of the window.

@@ -92,23 +92,18 @@ QAction *pasteAction(QMenu *menu)
     return nullptr;
 }
 
-bool holdsDevanagari(QClipboard::Mode mode)
+QString clipboardText(QClipboard::Mode mode)
 {
-    return ContainsDevanagari(QGuiApplication::clipboard()->text(mode));
-}
-
-void pasteConverted(QWidget *box, QClipboard::Mode mode)
-{
-    insertText(box, UnicodePaste::textForHindiBox(QGuiApplication::clipboard()->text(mode)));
+    return QGuiApplication::clipboard()->text(mode);
 }
 
 } // namespace
 
-UnicodePaste::UnicodePaste(QObject *parent) : QObject(parent) {}
+UnicodePaste::UnicodePaste(QObject *parent, int options) : QObject(parent), m_options(options) {}
 
-UnicodePaste *UnicodePaste::install(QWidget *box)
+UnicodePaste *UnicodePaste::install(QWidget *box, int options)
 {
-    auto *paste = new UnicodePaste(box);
+    auto *paste = new UnicodePaste(box, options);
     box->installEventFilter(paste);
     // Multi-line boxes get mouse, menu and drop events on their viewport.
     if (auto *area = qobject_cast<QAbstractScrollArea *>(box))
@@ -125,6 +120,17 @@ QString UnicodePaste::textForHindiBox(const QString &text)
     return kruti;
 }
 
+QString UnicodePaste::textForBox(const QString &text) const
+{
+    const QString converted = (m_options & ConvertDevanagari) ? textForHindiBox(text) : text;
+    return (m_options & Trim) ? converted.trimmed() : converted;
+}
+
+void UnicodePaste::paste(QWidget *box, int clipboardMode) const
+{
+    insertText(box, textForBox(clipboardText(QClipboard::Mode(clipboardMode))));
+}
+
 bool UnicodePaste::eventFilter(QObject *watched, QEvent *event)
 {
     QWidget *box = boxOf(watched);
@@ -133,14 +139,14 @@ bool UnicodePaste::eventFilter(QObject *watched, QEvent *event)
     switch (event->type()) {
     case QEvent::KeyPress:
         if (static_cast<QKeyEvent *>(event)->matches(QKeySequence::Paste)
-            && holdsDevanagari(QClipboard::Clipboard)) {
-            pasteConverted(box, QClipboard::Clipboard);
+            && changes(clipboardText(QClipboard::Clipboard))) {
+            paste(box, QClipboard::Clipboard);
             event->accept();
             return true;
         }
         return false;
     case QEvent::ContextMenu: {
-        if (!holdsDevanagari(QClipboard::Clipboard))
+        if (!changes(clipboardText(QClipboard::Clipboard)))
             return false;
         std::unique_ptr<QMenu> menu(standardMenu(box));
         if (!menu)
@@ -151,9 +157,9 @@ bool UnicodePaste::eventFilter(QObject *watched, QEvent *event)
             // receiver of triggered is dropped; the menu still closes on use.
             QObject::disconnect(paste, &QAction::triggered, nullptr, nullptr);
             QPointer<QWidget> target(box);
-            connect(paste, &QAction::triggered, box, [target] {
+            connect(paste, &QAction::triggered, box, [this, target] {
                 if (target)
-                    pasteConverted(target, QClipboard::Clipboard);
+                    this->paste(target, QClipboard::Clipboard);
             });
         }
         menu->exec(static_cast<QContextMenuEvent *>(event)->globalPos());
@@ -163,19 +169,19 @@ bool UnicodePaste::eventFilter(QObject *watched, QEvent *event)
         auto *mouse = static_cast<QMouseEvent *>(event);
         if (mouse->button() != Qt::MiddleButton
             || !QGuiApplication::clipboard()->supportsSelection()
-            || !holdsDevanagari(QClipboard::Selection))
+            || !changes(clipboardText(QClipboard::Selection)))
             return false;
         placeCursor(box, mouse->position().toPoint());
-        pasteConverted(box, QClipboard::Selection);
+        paste(box, QClipboard::Selection);
         return true;
     }
     case QEvent::Drop: {
         auto *drop = static_cast<QDropEvent *>(event);
         const QMimeData *data = drop->mimeData();
-        if (!data || !data->hasText() || !ContainsDevanagari(data->text()))
+        if (!data || !data->hasText() || !changes(data->text()))
             return false;
         placeCursor(box, drop->position().toPoint());
-        insertText(box, textForHindiBox(data->text()));
+        insertText(box, textForBox(data->text()));
         drop->acceptProposedAction();
         box->setFocus(Qt::MouseFocusReason);
         return true;

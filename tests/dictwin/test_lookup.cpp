@@ -5,6 +5,7 @@
 #include "shell/windowsettings.h"
 
 #include <QRadioButton>
+#include <QClipboard>
 #include <QScrollBar>
 #include <QTextDocument>
 
@@ -294,6 +295,41 @@ private slots:
         }
         QVERIFY2(!visited.contains(QStringLiteral("lblzoom2")) && !visited.contains(QStringLiteral("txtwordno")),
                  qPrintable(visited.join(QLatin1Char(' '))));
+    }
+
+    // A word copied from a web page, blanks and line break included, is found
+    // in either window.
+    void aPastedWordIsFoundWithoutTheBlanksAroundIt_data()
+    {
+        QTest::addColumn<bool>("english");
+        QTest::addColumn<QString>("pasted");
+        QTest::addColumn<QString>("searched");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("Hindi, Devanagari") << false << QStringLiteral("  पानी\n") << QStringLiteral("ikuh")
+                                           << QStringLiteral("english 2");
+        QTest::newRow("English") << true << QStringLiteral("\tbook \r\n") << QStringLiteral("book")
+                                 << QStringLiteral("fdrkc");
+    }
+    void aPastedWordIsFoundWithoutTheBlanksAroundIt()
+    {
+        QFETCH(bool, english);
+        QFETCH(QString, pasted);
+        QFETCH(QString, searched);
+        QFETCH(QString, shown);
+        DictFixture f(hindiPairs(40), englishPairs());
+        DictWindow &hindi = f.hindi();
+        DictFixture::activate(hindi);
+        if (english)
+            hindi.menuItem(QStringLiteral("mnuenglish"))->trigger();
+        DictWindow &w = english ? f.english() : hindi;
+        DictFixture::activate(w);
+        QLineEdit *search = w.controls().txtsearch;
+        search->setFocus();
+        search->clear();
+        QGuiApplication::clipboard()->setText(pasted);
+        QTest::keyClick(search, Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(search->text(), searched);
+        QCOMPARE(translation(w), shown);
     }
 
     void switchingKeepsEachWindowAsItWasLeft()

@@ -44,6 +44,46 @@ private slots:
         QCOMPARE(UnicodePaste::textForHindiBox(pasted), inserted);
     }
 
+    // A search box takes a word copied with blanks or line breaks around it
+    // as the word alone, converted or not.
+    void searchBoxesTakeTheWordWithoutWhatSurroundsIt_data()
+    {
+        QTest::addColumn<int>("options");
+        QTest::addColumn<QString>("pasted");
+        QTest::addColumn<QString>("inserted");
+        const int hindi = UnicodePaste::ConvertDevanagari | UnicodePaste::Trim;
+        QTest::newRow("hindi search, unicode") << hindi << QStringLiteral(" \tकार्य\r\n") << QStringLiteral("dk;Z");
+        QTest::newRow("hindi search, kruti") << hindi << QStringLiteral("\ndk;Z  ") << QStringLiteral("dk;Z");
+        QTest::newRow("hindi search, inner blank stays") << hindi << QStringLiteral(" a b ") << QStringLiteral("a b");
+        QTest::newRow("english search") << int(UnicodePaste::Trim) << QStringLiteral("  boat\n") << QStringLiteral("boat");
+        QTest::newRow("hindi entry box keeps blanks") << int(UnicodePaste::ConvertDevanagari)
+                                                     << QStringLiteral(" कार्य ") << QStringLiteral(" dk;Z ");
+    }
+    void searchBoxesTakeTheWordWithoutWhatSurroundsIt()
+    {
+        QFETCH(int, options);
+        QFETCH(QString, pasted);
+        QFETCH(QString, inserted);
+        QLineEdit line;
+        UnicodePaste::install(&line, options);
+        QGuiApplication::clipboard()->setText(pasted);
+        QTest::keyClick(&line, Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(line.text(), inserted);
+
+        // Dropped text goes the same way.
+        QLineEdit target;
+        UnicodePaste::install(&target, options);
+        target.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&target));
+        QMimeData data;
+        data.setText(pasted);
+        QDragEnterEvent enter(QPoint(2, 2), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(&target, &enter);
+        QDropEvent drop(QPointF(2, 2), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(&target, &drop);
+        QCOMPARE(target.text(), inserted);
+    }
+
     void pasteKeyInsertsTheKrutiSpelling()
     {
         QLineEdit line;
