@@ -104,8 +104,7 @@ void DictForms::start()
 {
     DictWindow &first = frmdict();
     if (!first.hiddenAtLoad()) {
-        first.show();
-        first.activateWindow();
+        first.showAtStart();
     }
     if (m_instance) {
         connect(m_instance, &SingleInstance::activationRequested, this, &DictForms::bringToFront,

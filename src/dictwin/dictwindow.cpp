@@ -34,6 +34,7 @@
 #include <QScreen>
 #include <QTimer>
 #include <QUrl>
+#include <QWindow>
 
 namespace nivra {
 
@@ -237,8 +238,7 @@ void DictWindow::Form_Load()
         // Reading the twin's Top loads it, and its own load handler runs first.
         DictWindow &twin = m_forms.window(markerWindowName());
         if (&twin != this && twin.Top() == kEnglishWindowFirstMarker) {
-            twin.show();
-            twin.activateWindow();
+            twin.showAtStart();
             m_hiddenAtLoad = true;
             hide();
         }
@@ -251,6 +251,33 @@ void DictWindow::Form_Load()
 
     SetHeight(m_profile.heightTwips);
     SetWidth(m_profile.widthTwips);
+}
+
+// A window shown minimised is brought up again by what its first showing
+// does (its layout's size hints reach the window manager, and asking to
+// activate it would too): it is shown as it is and minimised once the
+// window manager has put it on the screen, which it does in its own time.
+void DictWindow::showAtStart()
+{
+    if (!isMinimized()) {
+        show();
+        activateWindow();
+        return;
+    }
+    SetWindowState(Normal);
+    show();
+    auto *wait = new QTimer(this);
+    wait->setInterval(10);
+    int tries = 0;
+    connect(wait, &QTimer::timeout, this, [this, wait, tries]() mutable {
+        const bool onScreen = windowHandle() && windowHandle()->isExposed();
+        if (!onScreen && ++tries < 200)
+            return;
+        wait->deleteLater();
+        wait->stop();
+        SetWindowState(Minimized);
+    });
+    wait->start();
 }
 
 void DictWindow::ActivatePreviousInstance()

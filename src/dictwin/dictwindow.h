@@ -41,6 +41,9 @@ public:
 
     // Start-up and shutdown.
     void Form_Load();
+    // Shows the window as the start leaves it: active, or minimised when it
+    // was stored so.
+    void showAtStart();
     void Form_Activate();
     void Form_Unload();
     bool hiddenAtLoad() const { return m_hiddenAtLoad; }

@@ -90,7 +90,15 @@ void FormWindow::Move(double left, double top, double width, double height)
 
 void FormWindow::applySize()
 {
+    // A window manager may bring a minimised window up to resize it; its
+    // size is fitted once it is restored instead.
+    if (windowState() & Qt::WindowMinimized) {
+        m_sizePending = true;
+        return;
+    }
+    m_sizePending = false;
     const QMargins m = frameMargins();
+    m_fittedMargins = m;
     const QSize outer = twipsToPixels(m_width, m_height);
     const QSize client(qMax(1, outer.width() - m.left() - m.right()),
                        qMax(1, outer.height() - m.top() - m.bottom()));
@@ -107,6 +115,23 @@ void FormWindow::showEvent(QShowEvent *event)
     // the outer size the program asked for is kept by fitting the client.
     QMainWindow::showEvent(event);
     if (!(windowState() & (Qt::WindowMinimized | Qt::WindowMaximized)))
+        applySize();
+}
+
+// A window manager frames a window some time after it is shown; the move
+// that comes with the frame is the first moment its size is known, and the
+// client is fitted again so that the outer size stays the one asked for.
+void FormWindow::moveEvent(QMoveEvent *event)
+{
+    QMainWindow::moveEvent(event);
+    if (!(windowState() & (Qt::WindowMinimized | Qt::WindowMaximized)) && frameMargins() != m_fittedMargins)
+        applySize();
+}
+
+void FormWindow::changeEvent(QEvent *event)
+{
+    QMainWindow::changeEvent(event);
+    if (event->type() == QEvent::WindowStateChange && m_sizePending && !(windowState() & Qt::WindowMinimized))
         applySize();
 }
 

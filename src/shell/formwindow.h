@@ -40,6 +40,8 @@ public:
 
 protected:
     void showEvent(QShowEvent *event) override;
+    void moveEvent(QMoveEvent *event) override;
+    void changeEvent(QEvent *event) override;
 
 private:
     QMargins frameMargins() const;
@@ -49,6 +51,9 @@ private:
     double m_top = 0;
     double m_width = 0;
     double m_height = 0;
+    // The window manager's frame the client size was last fitted to.
+    QMargins m_fittedMargins;
+    bool m_sizePending = false;
 };
 
 } // namespace nivra

@@ -5,10 +5,15 @@
 #include "dictfixture.h"
 
 #include "dictwin/dictcontrols.h"
+#include "shell/twips.h"
+
+#include <QDir>
+#include <QFileInfo>
 
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QSignalSpy>
+#include <QWindow>
 
 using namespace nivra;
 
@@ -37,6 +42,53 @@ private slots:
         searchReady(f.english());
         QTest::keyClick(f.english().controls().txtsearch, Qt::Key_H, Qt::ControlModifier);
         searchReady(hindi);
+    }
+
+    // The designed sizes are the windows' outer sizes, frame included, and
+    // the settings read back what was set while the window stays put.
+    void theWindowsHaveTheirDesignedOuterSize()
+    {
+        DictFixture f(hindiPairs(5), {{"apple", "lsc"}, {"boat", "uko"}});
+        for (DictWindow *w : {&f.hindi(), &f.english()}) {
+            if (w == &f.english())
+                f.hindi().menuItem(QStringLiteral("mnuenglish"))->trigger();
+            QVERIFY(QTest::qWaitForWindowActive(w));
+            QTRY_VERIFY(w->activated());
+            const QSize outer = twipsToPixels(w->profile().widthTwips, w->profile().heightTwips);
+            QTRY_COMPARE(w->frameGeometry().size(), outer);
+            QVERIFY(w->geometry().height() < outer.height()); // the manager's frame is there
+            QCOMPARE(w->Width(), w->profile().widthTwips);
+            QCOMPARE(w->Height(), w->profile().heightTwips);
+        }
+    }
+
+    // A window stored minimised comes back minimised, its words loaded.
+    void aStoredMinimisedWindowStartsMinimised()
+    {
+        QTemporaryDir store;
+        qputenv("NIVRA_STORE_DIR", store.path().toLocal8Bit());
+        const QString settings = SettingsStore(QStringLiteral("Nivra")).fileName();
+        QDir().mkpath(QFileInfo(settings).path());
+        QFile file(settings);
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write("[frmdict]\nLeft=1500\nTop=1200\nWidth=7170\nHeight=8340\nWindowState=1\n");
+        file.close();
+        {
+            DictForms forms;
+            forms.start();
+            DictWindow &w = forms.frmdict();
+            QTRY_VERIFY(w.activated());
+            QTest::qWait(500); // time for a manager to map it, and to undo that wrongly
+            QVERIFY(w.isVisible());
+            QVERIFY(w.windowState() & Qt::WindowMinimized);
+            QCOMPARE(w.windowHandle()->windowStates() & Qt::WindowMinimized, Qt::WindowMinimized);
+            // Brought up, it has its designed size.
+            w.setWindowState(w.windowState() & ~Qt::WindowMinimized);
+            QTRY_COMPARE(w.frameGeometry().size(), twipsToPixels(7170, 8340));
+        }
+        CloseStore();
+        QFile::remove(settings);
+        qunsetenv("NIVRA_STORE_DIR");
     }
 
     void everyShortcutAnswersFromEveryBox_data()

@@ -191,7 +191,7 @@ private slots:
         writeSettings("[FRMDICT]\nLEFT=1500\ntop=1200\nWidth=9000\nHeight=9000\nwindowstate=" + QByteArray::number(state) + "\n");
         DictForms forms;
         forms.start();
-        QCOMPARE(forms.frmdict().WindowState(), state);
+        QTRY_COMPARE(forms.frmdict().WindowState(), state);
         QVERIFY(forms.frmdict().isVisible());
         forms.frmdict().SetWindowState(0);
         QCOMPARE(forms.frmdict().Left(), 1500.0);
