@@ -62,6 +62,35 @@ private slots:
         }
     }
 
+    // A window put back where it was stored reads back the same place and
+    // size, so that a start and a close that move nothing change nothing.
+    void aRestoredWindowReadsBackItsStoredPlace()
+    {
+        QTemporaryDir store;
+        qputenv("NIVRA_STORE_DIR", store.path().toLocal8Bit());
+        const QString settings = SettingsStore(QStringLiteral("Nivra")).fileName();
+        QDir().mkpath(QFileInfo(settings).path());
+        QFile file(settings);
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write("[frmdict]\nLeft=1500\nTop=1200\nWidth=7170\nHeight=8340\nWindowState=0\n");
+        file.close();
+        {
+            DictForms forms;
+            forms.start();
+            DictWindow &w = forms.frmdict();
+            QVERIFY(QTest::qWaitForWindowActive(&w));
+            QTRY_VERIFY(w.activated());
+            QTRY_COMPARE(w.frameGeometry().size(), twipsToPixels(7170, 8340));
+            QCOMPARE(w.Left(), 1500.0);
+            QCOMPARE(w.Top(), 1200.0);
+            QCOMPARE(w.Width(), 7170.0);
+            QCOMPARE(w.Height(), 8340.0);
+        }
+        CloseStore();
+        QFile::remove(settings);
+        qunsetenv("NIVRA_STORE_DIR");
+    }
+
     // A window stored minimised comes back minimised, its words loaded.
     void aStoredMinimisedWindowStartsMinimised()
     {
