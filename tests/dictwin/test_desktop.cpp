@@ -17,6 +17,36 @@
 
 using namespace nivra;
 
+namespace {
+
+// A temporary store and a settings file holding the given text, for a start
+// of the program's own (not the fixture's, which starts without settings).
+class StoredStart
+{
+public:
+    explicit StoredStart(const QByteArray &settingsText)
+        : m_settings(SettingsStore(QStringLiteral("Nivra")).fileName())
+    {
+        qputenv("NIVRA_STORE_DIR", m_store.path().toLocal8Bit());
+        QDir().mkpath(QFileInfo(m_settings).path());
+        QFile file(m_settings);
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(settingsText);
+    }
+    ~StoredStart()
+    {
+        CloseStore();
+        QFile::remove(m_settings);
+        qunsetenv("NIVRA_STORE_DIR");
+    }
+
+private:
+    QTemporaryDir m_store;
+    QString m_settings;
+};
+
+} // namespace
+
 class DesktopTest : public QObject
 {
     Q_OBJECT
@@ -66,58 +96,34 @@ private slots:
     // size, so that a start and a close that move nothing change nothing.
     void aRestoredWindowReadsBackItsStoredPlace()
     {
-        QTemporaryDir store;
-        qputenv("NIVRA_STORE_DIR", store.path().toLocal8Bit());
-        const QString settings = SettingsStore(QStringLiteral("Nivra")).fileName();
-        QDir().mkpath(QFileInfo(settings).path());
-        QFile file(settings);
-        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        file.write("[frmdict]\nLeft=1500\nTop=1200\nWidth=7170\nHeight=8340\nWindowState=0\n");
-        file.close();
-        {
-            DictForms forms;
-            forms.start();
-            DictWindow &w = forms.frmdict();
-            QVERIFY(QTest::qWaitForWindowActive(&w));
-            QTRY_VERIFY(w.activated());
-            QTRY_COMPARE(w.frameGeometry().size(), twipsToPixels(7170, 8340));
-            QCOMPARE(w.Left(), 1500.0);
-            QCOMPARE(w.Top(), 1200.0);
-            QCOMPARE(w.Width(), 7170.0);
-            QCOMPARE(w.Height(), 8340.0);
-        }
-        CloseStore();
-        QFile::remove(settings);
-        qunsetenv("NIVRA_STORE_DIR");
+        StoredStart start("[frmdict]\nLeft=1500\nTop=1200\nWidth=7170\nHeight=8340\nWindowState=0\n");
+        DictForms forms;
+        forms.start();
+        DictWindow &w = forms.frmdict();
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        QTRY_VERIFY(w.activated());
+        QTRY_COMPARE(w.frameGeometry().size(), twipsToPixels(7170, 8340));
+        QCOMPARE(w.Left(), 1500.0);
+        QCOMPARE(w.Top(), 1200.0);
+        QCOMPARE(w.Width(), 7170.0);
+        QCOMPARE(w.Height(), 8340.0);
     }
 
     // A window stored minimised comes back minimised, its words loaded.
     void aStoredMinimisedWindowStartsMinimised()
     {
-        QTemporaryDir store;
-        qputenv("NIVRA_STORE_DIR", store.path().toLocal8Bit());
-        const QString settings = SettingsStore(QStringLiteral("Nivra")).fileName();
-        QDir().mkpath(QFileInfo(settings).path());
-        QFile file(settings);
-        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        file.write("[frmdict]\nLeft=1500\nTop=1200\nWidth=7170\nHeight=8340\nWindowState=1\n");
-        file.close();
-        {
-            DictForms forms;
-            forms.start();
-            DictWindow &w = forms.frmdict();
-            QTRY_VERIFY(w.activated());
-            QTest::qWait(500); // time for a manager to map it, and to undo that wrongly
-            QVERIFY(w.isVisible());
-            QVERIFY(w.windowState() & Qt::WindowMinimized);
-            QCOMPARE(w.windowHandle()->windowStates() & Qt::WindowMinimized, Qt::WindowMinimized);
-            // Brought up, it has its designed size.
-            w.setWindowState(w.windowState() & ~Qt::WindowMinimized);
-            QTRY_COMPARE(w.frameGeometry().size(), twipsToPixels(7170, 8340));
-        }
-        CloseStore();
-        QFile::remove(settings);
-        qunsetenv("NIVRA_STORE_DIR");
+        StoredStart start("[frmdict]\nLeft=1500\nTop=1200\nWidth=7170\nHeight=8340\nWindowState=1\n");
+        DictForms forms;
+        forms.start();
+        DictWindow &w = forms.frmdict();
+        QTRY_VERIFY(w.activated());
+        QTest::qWait(500); // time for a manager to map it, and to undo that wrongly
+        QVERIFY(w.isVisible());
+        QVERIFY(w.windowState() & Qt::WindowMinimized);
+        QCOMPARE(w.windowHandle()->windowStates() & Qt::WindowMinimized, Qt::WindowMinimized);
+        // Brought up, it has its designed size.
+        w.setWindowState(w.windowState() & ~Qt::WindowMinimized);
+        QTRY_COMPARE(w.frameGeometry().size(), twipsToPixels(7170, 8340));
     }
 
     void everyShortcutAnswersFromEveryBox_data()

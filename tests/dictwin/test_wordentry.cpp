@@ -708,8 +708,7 @@ private slots:
         QCOMPARE(c.cmbmain->ListIndex(), 11);
     }
 
-    // Devanagari pasted into a Hindi entry box arrives as Kruti Dev text;
-    // an English box takes it as it is.
+    // Devanagari pasted into a Hindi entry box arrives as Kruti Dev text.
     void unicodePastedIntoAHindiBoxArrivesAsKrutiDev_data()
     {
         addWindowColumn();
