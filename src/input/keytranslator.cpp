@@ -87,6 +87,10 @@ bool KeyTranslator::translateKey(QWidget *box, QKeyEvent *event)
     const QString text = keyText(event);
     if (text.isEmpty())
         return false;
+    // Ctrl with a letter is a command of the box (select all, copy, paste,
+    // undo), whatever control character the platform attaches to it.
+    if ((event->modifiers() & Qt::ControlModifier) && text.at(0).unicode() < 0x20)
+        return false;
     const QString out = translated(box, text);
     if (out == text)
         return false;

@@ -332,6 +332,22 @@ private slots:
         QCOMPARE(translation(w), shown);
     }
 
+    // Ctrl+A in the translation box selects the whole translation, and
+    // Ctrl+C copies it: the box's key rule leaves its commands alone.
+    void ctrlASelectsTheWholeTranslation()
+    {
+        DictFixture f(hindiPairs(5), kEnglish);
+        DictWindow &w = f.hindi();
+        DictFixture::activate(w);
+        QPlainTextEdit *box = w.controls().lbltrans2;
+        box->setFocus();
+        QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+        QCOMPARE(box->textCursor().selectedText(), translation(w));
+        QGuiApplication::clipboard()->clear();
+        QTest::keyClick(box, Qt::Key_C, Qt::ControlModifier);
+        QCOMPARE(QGuiApplication::clipboard()->text(), translation(w));
+    }
+
     void switchingKeepsEachWindowAsItWasLeft()
     {
         DictFixture f(hindiPairs(40), kEnglish);
