@@ -8,6 +8,7 @@
 #include "dictwin/dictmenus.h"
 #include "gradientlist/gradientlistbox.h"
 #include "input/keytranslator.h"
+#include "input/unicodecopy.h"
 #include "input/unicodepaste.h"
 #include "shell/programend.h"
 #include "shell/programfolder.h"
@@ -169,6 +170,11 @@ void DictWindow::connectHandlers()
     // breaks around it; a Hindi one takes Devanagari as Kruti Dev text.
     const bool hindiSearch = KeyRuleFor(m_profile.name, u"txtsearch") == KeyRule::Mode;
     UnicodePaste::install(m_c.txtsearch, UnicodePaste::Trim | (hindiSearch ? UnicodePaste::ConvertDevanagari : 0));
+    // Hindi copied out of a box leaves the program as Unicode Devanagari.
+    if (hindiSearch)
+        UnicodeCopy::install(m_c.txtsearch);
+    if (m_profile.translationField.compare(QLatin1String("Hindi_word"), Qt::CaseInsensitive) == 0)
+        UnicodeCopy::install(m_c.lbltrans2);
     // Installed after the key translator, so the search sees each key first.
     m_c.txtsearch->installEventFilter(this);
     // The menu's shortcuts answer from every box of the window.

@@ -1,6 +1,7 @@
 #include "input/unicodepaste.h"
 #include "input/krutidevconvert.h"
 #include "input/krutidevtext.h"
+#include "input/unicodecopy.h"
 
 #include <QAbstractScrollArea>
 #include <QAction>
@@ -97,6 +98,16 @@ QString clipboardText(QClipboard::Mode mode)
     return QGuiApplication::clipboard()->text(mode);
 }
 
+// Kruti Dev text copied from one of the program's own Hindi boxes, exactly
+// as it was there; empty when the clipboard holds none.
+QString copiedKrutiDev(QClipboard::Mode mode)
+{
+    const QMimeData *data = QGuiApplication::clipboard()->mimeData(mode);
+    if (!data || !data->hasFormat(UnicodeCopy::krutiDevMimeType()))
+        return QString();
+    return QString::fromUtf8(data->data(UnicodeCopy::krutiDevMimeType()));
+}
+
 } // namespace
 
 UnicodePaste::UnicodePaste(QObject *parent, int options) : QObject(parent), m_options(options) {}
@@ -128,7 +139,10 @@ QString UnicodePaste::textForBox(const QString &text) const
 
 void UnicodePaste::paste(QWidget *box, int clipboardMode) const
 {
-    insertText(box, textForBox(clipboardText(QClipboard::Mode(clipboardMode))));
+    const auto mode = QClipboard::Mode(clipboardMode);
+    const QString kruti = (m_options & ConvertDevanagari) ? copiedKrutiDev(mode) : QString();
+    insertText(box, kruti.isEmpty() ? textForBox(clipboardText(mode))
+                                    : (m_options & Trim) ? kruti.trimmed() : kruti);
 }
 
 bool UnicodePaste::eventFilter(QObject *watched, QEvent *event)

@@ -348,6 +348,30 @@ private slots:
         QCOMPARE(QGuiApplication::clipboard()->text(), translation(w));
     }
 
+    // Hindi copied out of either window reaches other programs as Devanagari.
+    void copiedHindiLeavesAsDevanagari()
+    {
+        DictFixture f(hindiPairs(5), kEnglish);
+        DictWindow &hindi = f.hindi();
+        DictFixture::activate(hindi);
+        QLineEdit *search = hindi.controls().txtsearch;
+        search->setFocus();
+        search->setText(QStringLiteral("ikuh"));
+        search->selectAll();
+        QTest::keyClick(search, Qt::Key_C, Qt::ControlModifier);
+        QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("पानी"));
+
+        hindi.menuItem(QStringLiteral("mnuenglish"))->trigger();
+        DictWindow &english = f.english();
+        DictFixture::activate(english);
+        QPlainTextEdit *translationBox = english.controls().lbltrans2;
+        QCOMPARE(translationBox->toPlainText(), QStringLiteral("lsc"));
+        translationBox->setFocus();
+        QTest::keyClick(translationBox, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(translationBox, Qt::Key_C, Qt::ControlModifier);
+        QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("सेब"));
+    }
+
     void switchingKeepsEachWindowAsItWasLeft()
     {
         DictFixture f(hindiPairs(40), kEnglish);

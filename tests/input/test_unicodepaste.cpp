@@ -1,4 +1,5 @@
 #include "input/krutidevtext.h"
+#include "input/unicodecopy.h"
 #include "input/unicodepaste.h"
 
 #include <QAction>
@@ -82,6 +83,45 @@ private slots:
         QDropEvent drop(QPointF(2, 2), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
         QCoreApplication::sendEvent(&target, &drop);
         QCOMPARE(target.text(), inserted);
+    }
+
+    // Hindi copied or cut from a Kruti Dev box reaches other programs as
+    // Devanagari, and a Hindi box of this program gets the Kruti Dev text
+    // back exactly, even a spelling the conversion would not give back.
+    void copiedHindiLeavesAsDevanagariAndComesBackExactly_data()
+    {
+        QTest::addColumn<bool>("multiLine");
+        QTest::addColumn<bool>("cut");
+        QTest::newRow("line edit, copy") << false << false;
+        QTest::newRow("line edit, cut") << false << true;
+        QTest::newRow("multi-line box, copy") << true << false;
+        QTest::newRow("multi-line box, cut") << true << true;
+    }
+    void copiedHindiLeavesAsDevanagariAndComesBackExactly()
+    {
+        QFETCH(bool, multiLine);
+        QFETCH(bool, cut);
+        // "xr~" draws what the canonical "xR" draws: गत्.
+        const QString kruti = QStringLiteral("xr~");
+        QLineEdit line;
+        QPlainTextEdit multi;
+        QWidget *box = multiLine ? static_cast<QWidget *>(&multi) : static_cast<QWidget *>(&line);
+        UnicodeCopy::install(box);
+        if (multiLine) {
+            multi.setPlainText(kruti);
+            multi.selectAll();
+        } else {
+            line.setText(kruti);
+            line.selectAll();
+        }
+        QTest::keyClick(box, cut ? Qt::Key_X : Qt::Key_C, Qt::ControlModifier);
+        QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("गत्"));
+        QCOMPARE(multiLine ? multi.toPlainText() : line.text(), cut ? QString() : kruti);
+
+        QLineEdit hindiBox;
+        UnicodePaste::install(&hindiBox);
+        QTest::keyClick(&hindiBox, Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(hindiBox.text(), kruti);
     }
 
     void pasteKeyInsertsTheKrutiSpelling()
