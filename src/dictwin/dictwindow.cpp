@@ -23,6 +23,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
 #include <QCloseEvent>
 #include <QDesktopServices>
 #include <QFrame>
@@ -175,6 +176,8 @@ void DictWindow::connectHandlers()
         UnicodeCopy::install(m_c.txtsearch);
     if (m_profile.translationField.compare(QLatin1String("Hindi_word"), Qt::CaseInsensitive) == 0)
         UnicodeCopy::install(m_c.lbltrans2);
+    // Ctrl+C on the list copies the selected headword.
+    m_c.cmbmain->installEventFilter(this);
     // Installed after the key translator, so the search sees each key first.
     m_c.txtsearch->installEventFilter(this);
     // The menu's shortcuts answer from every box of the window.
@@ -550,6 +553,11 @@ bool DictWindow::eventFilter(QObject *watched, QEvent *event)
     // Left unclaimed, the override lets the shortcut reach the menu.
     if (event->type() == QEvent::ShortcutOverride && isMenuShortcut(static_cast<QKeyEvent *>(event)))
         return true;
+    if (watched == m_c.cmbmain && event->type() == QEvent::KeyPress
+        && static_cast<QKeyEvent *>(event)->matches(QKeySequence::Copy)) {
+        copySelectedHeadword();
+        return true;
+    }
     // A plain character belongs to the search box, which would claim it from
     // the shortcuts only after comparing it with every standard key binding.
     if (watched == m_c.txtsearch && event->type() == QEvent::ShortcutOverride) {
@@ -577,6 +585,20 @@ bool DictWindow::eventFilter(QObject *watched, QEvent *event)
             txtsearch_KeyPress();
     }
     return FormWindow::eventFilter(watched, event);
+}
+
+// A Hindi headword leaves as Devanagari, with its Kruti Dev text alongside.
+void DictWindow::copySelectedHeadword()
+{
+    GradientListBox *list = m_c.cmbmain;
+    if (list->ListCount() == 0 || list->ListIndex() < 0)
+        return;
+    const QString headword = list->Text();
+    if (m_profile.englishHeadword()) {
+        QGuiApplication::clipboard()->setText(headword);
+    } else {
+        QGuiApplication::clipboard()->setMimeData(UnicodeCopy::mimeDataFor(headword));
+    }
 }
 
 // ----- commands -----

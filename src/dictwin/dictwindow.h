@@ -113,6 +113,7 @@ private:
     void showTwin();
     void runFirstActivationLater();
     bool isMenuShortcut(const QKeyEvent *key) const;
+    void copySelectedHeadword();
 
     // Adding and editing, in wordentry.cpp.
     void connectEntryPanels();

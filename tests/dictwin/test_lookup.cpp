@@ -348,7 +348,8 @@ private slots:
         QCOMPARE(QGuiApplication::clipboard()->text(), translation(w));
     }
 
-    // Hindi copied out of either window reaches other programs as Devanagari.
+    // Hindi copied out of either window, from a box or the list, reaches
+    // other programs as Devanagari.
     void copiedHindiLeavesAsDevanagari()
     {
         DictFixture f(hindiPairs(5), kEnglish);
@@ -360,6 +361,13 @@ private slots:
         search->selectAll();
         QTest::keyClick(search, Qt::Key_C, Qt::ControlModifier);
         QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("पानी"));
+        // Ctrl+C on a word of the list copies it too.
+        GradientListBox *list = hindi.controls().cmbmain;
+        list->setFocus();
+        list->SetListIndex(2);
+        QTest::keyClick(list, Qt::Key_C, Qt::ControlModifier);
+        QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("कमल"));
+        QCOMPARE(list->ListIndex(), 2);
 
         hindi.menuItem(QStringLiteral("mnuenglish"))->trigger();
         DictWindow &english = f.english();
@@ -370,6 +378,10 @@ private slots:
         QTest::keyClick(translationBox, Qt::Key_A, Qt::ControlModifier);
         QTest::keyClick(translationBox, Qt::Key_C, Qt::ControlModifier);
         QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("सेब"));
+        english.controls().cmbmain->setFocus();
+        english.controls().cmbmain->SetListIndex(1);
+        QTest::keyClick(english.controls().cmbmain, Qt::Key_C, Qt::ControlModifier);
+        QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("boat"));
     }
 
     void switchingKeepsEachWindowAsItWasLeft()
