@@ -1,40 +1,32 @@
 #include "input/unicodecopy.h"
 
+#include "input/boxedit.h"
 #include "input/krutidevconvert.h"
+#include "input/unicodepaste.h"
 
+#include <QAbstractScrollArea>
 #include <QClipboard>
+#include <QContextMenuEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
-#include <QLineEdit>
+#include <QMenu>
 #include <QMimeData>
-#include <QPlainTextEdit>
-#include <QTextCursor>
+
+#include <memory>
+
+using namespace boxedit;
 
 namespace {
 
-QString selectedText(const QWidget *box)
+// Copies the box's selection out, and for a cut removes it.
+void copyOut(QWidget *box, bool cut)
 {
-    if (auto *line = qobject_cast<const QLineEdit *>(box))
-        return line->selectedText();
-    if (auto *lines = qobject_cast<const QPlainTextEdit *>(box)) {
-        QString text = lines->textCursor().selectedText();
-        // A text cursor marks line ends with the paragraph separator.
-        text.replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
-        return text;
-    }
-    return QString();
-}
-
-// Removes the selection of an editable box, as cutting does.
-void removeSelection(QWidget *box)
-{
-    if (auto *line = qobject_cast<QLineEdit *>(box)) {
-        if (!line->isReadOnly())
-            line->insert(QString());
-    } else if (auto *lines = qobject_cast<QPlainTextEdit *>(box)) {
-        if (!lines->isReadOnly())
-            lines->textCursor().removeSelectedText();
-    }
+    const QString kruti = selectedText(box);
+    if (kruti.isEmpty())
+        return;
+    QGuiApplication::clipboard()->setMimeData(UnicodeCopy::mimeDataFor(kruti));
+    if (cut)
+        removeSelection(box);
 }
 
 } // namespace
@@ -50,6 +42,9 @@ UnicodeCopy *UnicodeCopy::install(QWidget *box)
 {
     auto *copy = new UnicodeCopy(box);
     box->installEventFilter(copy);
+    // Multi-line boxes get menu events on their viewport.
+    if (auto *area = qobject_cast<QAbstractScrollArea *>(box))
+        area->viewport()->installEventFilter(copy);
     return copy;
 }
 
@@ -63,19 +58,28 @@ QMimeData *UnicodeCopy::mimeDataFor(const QString &kruti)
 
 bool UnicodeCopy::eventFilter(QObject *watched, QEvent *event)
 {
-    if (event->type() != QEvent::KeyPress || !watched->isWidgetType())
+    QWidget *box = boxOf(watched);
+    if (!box)
         return false;
-    auto *key = static_cast<QKeyEvent *>(event);
-    const bool cut = key->matches(QKeySequence::Cut);
-    if (!cut && !key->matches(QKeySequence::Copy))
-        return false;
-    auto *box = static_cast<QWidget *>(watched);
-    const QString kruti = selectedText(box);
-    if (kruti.isEmpty())
-        return false;
-    QGuiApplication::clipboard()->setMimeData(mimeDataFor(kruti));
-    if (cut)
-        removeSelection(box);
-    event->accept();
-    return true;
+    if (event->type() == QEvent::KeyPress) {
+        auto *key = static_cast<QKeyEvent *>(event);
+        const bool cut = key->matches(QKeySequence::Cut);
+        if ((!cut && !key->matches(QKeySequence::Copy)) || selectedText(box).isEmpty())
+            return false;
+        copyOut(box, cut);
+        event->accept();
+        return true;
+    }
+    if (event->type() == QEvent::ContextMenu) {
+        std::unique_ptr<QMenu> menu(standardMenu(box));
+        if (!menu)
+            return false;
+        replaceAction(standardAction(menu.get(), "edit-copy"), box, [](QWidget *target) { copyOut(target, false); });
+        replaceAction(standardAction(menu.get(), "edit-cut"), box, [](QWidget *target) { copyOut(target, true); });
+        if (const auto *paste = box->findChild<UnicodePaste *>(QString(), Qt::FindDirectChildrenOnly))
+            paste->patchMenu(menu.get(), box);
+        menu->exec(static_cast<QContextMenuEvent *>(event)->globalPos());
+        return true;
+    }
+    return false;
 }

@@ -9,7 +9,8 @@ class QWidget;
 // as Unicode Devanagari (text/plain), which other programs can read; the
 // Kruti Dev text travels alongside under the program's own type, so that a
 // paste into one of its own Hindi boxes gets back exactly what was copied.
-// Covers the copy and cut keys on QLineEdit and QPlainTextEdit.
+// Covers the copy and cut keys and the context menu's Copy and Cut (the menu
+// a box's paste converter patches too) on QLineEdit and QPlainTextEdit.
 class UnicodeCopy : public QObject {
     Q_OBJECT
 public:

@@ -1,6 +1,7 @@
 #include "input/unicodepaste.h"
 #include "input/krutidevconvert.h"
 #include "input/krutidevtext.h"
+#include "input/boxedit.h"
 #include "input/unicodecopy.h"
 
 #include <QAbstractScrollArea>
@@ -23,75 +24,7 @@
 
 namespace {
 
-// The box an event is for: a multi-line box's viewport stands for the box.
-QWidget *boxOf(QObject *watched)
-{
-    auto *widget = qobject_cast<QWidget *>(watched);
-    if (!widget)
-        return nullptr;
-    auto *area = qobject_cast<QAbstractScrollArea *>(widget->parentWidget());
-    return area && area->viewport() == widget ? area : widget;
-}
-
-bool isReadOnly(const QWidget *box)
-{
-    if (auto edit = qobject_cast<const QLineEdit *>(box))
-        return edit->isReadOnly();
-    if (auto edit = qobject_cast<const QPlainTextEdit *>(box))
-        return edit->isReadOnly();
-    if (auto edit = qobject_cast<const QTextEdit *>(box))
-        return edit->isReadOnly();
-    return true;
-}
-
-// Moves the insertion point to a position inside the box (a drop or a
-// middle-button click).
-void placeCursor(QWidget *box, const QPoint &pos)
-{
-    if (auto edit = qobject_cast<QLineEdit *>(box))
-        edit->setCursorPosition(edit->cursorPositionAt(pos));
-    else if (auto edit = qobject_cast<QPlainTextEdit *>(box))
-        edit->setTextCursor(edit->cursorForPosition(pos));
-    else if (auto edit = qobject_cast<QTextEdit *>(box))
-        edit->setTextCursor(edit->cursorForPosition(pos));
-}
-
-// Inserts at the cursor, replacing the selection, as one undo step.
-void insertText(QWidget *box, const QString &text)
-{
-    if (auto edit = qobject_cast<QLineEdit *>(box))
-        edit->insert(text);
-    else if (auto edit = qobject_cast<QPlainTextEdit *>(box))
-        edit->insertPlainText(text);
-    else if (auto edit = qobject_cast<QTextEdit *>(box))
-        edit->insertPlainText(text);
-}
-
-QMenu *standardMenu(QWidget *box)
-{
-    if (auto edit = qobject_cast<QLineEdit *>(box))
-        return edit->createStandardContextMenu();
-    if (auto edit = qobject_cast<QPlainTextEdit *>(box))
-        return edit->createStandardContextMenu();
-    if (auto edit = qobject_cast<QTextEdit *>(box))
-        return edit->createStandardContextMenu();
-    return nullptr;
-}
-
-// The standard menus name their paste action only in newer Qt versions;
-// older ones are recognised by the (translated) text they give it.
-QAction *pasteAction(QMenu *menu)
-{
-    const QString lineEditText = QCoreApplication::translate("QLineEdit", "&Paste");
-    const QString textEditText = QCoreApplication::translate("QWidgetTextControl", "&Paste");
-    for (QAction *action : menu->actions()) {
-        const QString text = action->text().section(QLatin1Char('\t'), 0, 0);
-        if (action->objectName() == QLatin1String("edit-paste") || text == lineEditText
-            || text == textEditText)
-            return action;
-    }
-    return nullptr;
-}
+using namespace boxedit;
 
 QString clipboardText(QClipboard::Mode mode)
 {
@@ -145,6 +78,15 @@ void UnicodePaste::paste(QWidget *box, int clipboardMode) const
                                     : (m_options & Trim) ? kruti.trimmed() : kruti);
 }
 
+void UnicodePaste::patchMenu(QMenu *menu, QWidget *box) const
+{
+    // The standard menu's own paste would insert the clipboard's text as it is.
+    if (isReadOnly(box) || !changes(clipboardText(QClipboard::Clipboard)))
+        return;
+    replaceAction(standardAction(menu, "edit-paste"), box,
+                  [this](QWidget *target) { paste(target, QClipboard::Clipboard); });
+}
+
 bool UnicodePaste::eventFilter(QObject *watched, QEvent *event)
 {
     QWidget *box = boxOf(watched);
@@ -160,22 +102,15 @@ bool UnicodePaste::eventFilter(QObject *watched, QEvent *event)
         }
         return false;
     case QEvent::ContextMenu: {
+        // A box that copies Hindi out builds the menu, paste included.
+        if (box->findChild<UnicodeCopy *>(QString(), Qt::FindDirectChildrenOnly))
+            return false;
         if (!changes(clipboardText(QClipboard::Clipboard)))
             return false;
         std::unique_ptr<QMenu> menu(standardMenu(box));
         if (!menu)
             return false;
-        // The standard menu's own paste would insert the Unicode text.
-        if (QAction *paste = pasteAction(menu.get())) {
-            // Its receiver is the box or the box's text control, so every
-            // receiver of triggered is dropped; the menu still closes on use.
-            QObject::disconnect(paste, &QAction::triggered, nullptr, nullptr);
-            QPointer<QWidget> target(box);
-            connect(paste, &QAction::triggered, box, [this, target] {
-                if (target)
-                    this->paste(target, QClipboard::Clipboard);
-            });
-        }
+        patchMenu(menu.get(), box);
         menu->exec(static_cast<QContextMenuEvent *>(event)->globalPos());
         return true;
     }

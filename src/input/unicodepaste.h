@@ -2,6 +2,7 @@
 
 #include <QObject>
 
+class QMenu;
 class QWidget;
 
 // Hindi boxes hold Kruti Dev text only. Text that reaches one from outside
@@ -25,6 +26,10 @@ public:
 
     // What the box inserts for text from outside, by this converter's options.
     QString textForBox(const QString &text) const;
+
+    // Makes the paste of a box's standard context menu insert what this
+    // converter would.
+    void patchMenu(QMenu *menu, QWidget *box) const;
 
     // What a Hindi box inserts for text from outside: the Kruti Dev spelling
     // of Unicode Devanagari without the characters Kruti Dev cannot hold, or

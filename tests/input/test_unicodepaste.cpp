@@ -193,6 +193,64 @@ private slots:
         QCOMPARE(multiLine ? multi.toPlainText() : line.text(), QStringLiteral("dehZ"));
     }
 
+    // In a box that copies Hindi out, the context menu's Copy and Cut give
+    // Devanagari and its Paste still converts.
+    void contextMenuOfAHindiBoxCopiesAndPastesHindi_data()
+    {
+        QTest::addColumn<bool>("multiLine");
+        QTest::addColumn<QString>("action");
+        QTest::addColumn<QString>("clipboard");
+        QTest::addColumn<QString>("left");
+        for (bool multiLine : {false, true}) {
+            const QByteArray box = multiLine ? "multi-line box, " : "line edit, ";
+            QTest::newRow(box + "copy") << multiLine << "&Copy" << QStringLiteral("धर्म") << QStringLiteral("/keZ");
+            QTest::newRow(box + "cut") << multiLine << "Cu&t" << QStringLiteral("धर्म") << QString();
+            QTest::newRow(box + "paste") << multiLine << "&Paste" << QStringLiteral("कर्मी") << QStringLiteral("dehZ");
+        }
+    }
+    void contextMenuOfAHindiBoxCopiesAndPastesHindi()
+    {
+        QFETCH(bool, multiLine);
+        QFETCH(QString, action);
+        QFETCH(QString, clipboard);
+        QFETCH(QString, left);
+        QLineEdit line;
+        QPlainTextEdit multi;
+        QWidget *box = multiLine ? static_cast<QWidget *>(&multi) : static_cast<QWidget *>(&line);
+        UnicodePaste::install(box);
+        UnicodeCopy::install(box);
+        box->show();
+        QVERIFY(QTest::qWaitForWindowExposed(box));
+        const bool pasting = action == QLatin1String("&Paste");
+        QGuiApplication::clipboard()->setText(pasting ? clipboard : QString());
+        if (multiLine) {
+            multi.setPlainText(QStringLiteral("/keZ"));
+            multi.selectAll();
+        } else {
+            line.setText(QStringLiteral("/keZ"));
+            line.selectAll();
+        }
+        bool triggered = false;
+        QTimer::singleShot(0, this, [&triggered, action] {
+            auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+            if (!menu)
+                return;
+            for (QAction *a : menu->actions()) {
+                if (a->text().startsWith(action)) {
+                    a->trigger();
+                    triggered = true;
+                }
+            }
+            menu->close();
+        });
+        QWidget *target = multiLine ? multi.viewport() : box;
+        QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(5, 5), target->mapToGlobal(QPoint(5, 5)));
+        QCoreApplication::sendEvent(target, &event);
+        QVERIFY(triggered);
+        QCOMPARE(QGuiApplication::clipboard()->text(), clipboard);
+        QCOMPARE(multiLine ? multi.toPlainText() : line.text(), left);
+    }
+
     void droppedUnicodeIsConverted_data()
     {
         QTest::addColumn<bool>("multiLine");

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QString>
+
+#include <functional>
+
+class QAction;
+class QMenu;
+class QObject;
+class QPoint;
+class QWidget;
+
+// What the clipboard converters do alike to a text box of any kind
+// (QLineEdit, QPlainTextEdit, QTextEdit).
+namespace boxedit {
+
+// The box an event is for: a multi-line box's viewport stands for the box.
+QWidget *boxOf(QObject *watched);
+bool isReadOnly(const QWidget *box);
+// Moves the insertion point to a position inside the box.
+void placeCursor(QWidget *box, const QPoint &pos);
+// Inserts at the cursor, replacing the selection, as one undo step.
+void insertText(QWidget *box, const QString &text);
+QString selectedText(const QWidget *box);
+// Removes the selection of an editable box, as cutting does.
+void removeSelection(QWidget *box);
+// The box's own context menu, owned by the caller.
+QMenu *standardMenu(QWidget *box);
+// One of the standard menu's actions, "edit-copy", "edit-cut" or
+// "edit-paste": by name where Qt gives one, else by its (translated) text.
+QAction *standardAction(QMenu *menu, const char *name);
+// Makes an action of the standard menu run `run` instead of its own slot.
+void replaceAction(QAction *action, QWidget *box, const std::function<void(QWidget *)> &run);
+
+} // namespace boxedit
