@@ -20,6 +20,28 @@ QString kd(const char *bytes)
     return KrutiDevText::fromBytes(QByteArray(bytes));
 }
 
+// Opens the context menu of `target` and chooses the action whose caption
+// starts with `caption`; false when there was none.
+bool chooseFromContextMenu(QWidget *target, const QString &caption)
+{
+    bool triggered = false;
+    QTimer::singleShot(0, target, [&triggered, caption] {
+        auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+        if (!menu)
+            return;
+        for (QAction *action : menu->actions()) {
+            if (action->text().startsWith(caption)) {
+                action->trigger();
+                triggered = true;
+            }
+        }
+        menu->close();
+    });
+    QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(5, 5), target->mapToGlobal(QPoint(5, 5)));
+    QCoreApplication::sendEvent(target, &event);
+    return triggered;
+}
+
 } // namespace
 
 class TestUnicodePaste : public QObject {
@@ -172,24 +194,8 @@ private slots:
         box->show();
         QVERIFY(QTest::qWaitForWindowExposed(box));
         QGuiApplication::clipboard()->setText(QStringLiteral("कर्मी"));
-        bool triggered = false;
-        QTimer::singleShot(0, this, [&triggered] {
-            auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
-            if (!menu)
-                return;
-            for (QAction *action : menu->actions()) {
-                if (action->text().startsWith(QLatin1String("&Paste"))) {
-                    action->trigger();
-                    triggered = true;
-                }
-            }
-            menu->close();
-        });
         // Multi-line boxes get the menu request on their viewport.
-        QWidget *target = multiLine ? multi.viewport() : box;
-        QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(5, 5), target->mapToGlobal(QPoint(5, 5)));
-        QCoreApplication::sendEvent(target, &event);
-        QVERIFY(triggered);
+        QVERIFY(chooseFromContextMenu(multiLine ? multi.viewport() : box, QStringLiteral("&Paste")));
         QCOMPARE(multiLine ? multi.toPlainText() : line.text(), QStringLiteral("dehZ"));
     }
 
@@ -230,23 +236,7 @@ private slots:
             line.setText(QStringLiteral("/keZ"));
             line.selectAll();
         }
-        bool triggered = false;
-        QTimer::singleShot(0, this, [&triggered, action] {
-            auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
-            if (!menu)
-                return;
-            for (QAction *a : menu->actions()) {
-                if (a->text().startsWith(action)) {
-                    a->trigger();
-                    triggered = true;
-                }
-            }
-            menu->close();
-        });
-        QWidget *target = multiLine ? multi.viewport() : box;
-        QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(5, 5), target->mapToGlobal(QPoint(5, 5)));
-        QCoreApplication::sendEvent(target, &event);
-        QVERIFY(triggered);
+        QVERIFY(chooseFromContextMenu(multiLine ? multi.viewport() : box, action));
         QCOMPARE(QGuiApplication::clipboard()->text(), clipboard);
         QCOMPARE(multiLine ? multi.toPlainText() : line.text(), left);
     }
