@@ -9,6 +9,8 @@
 #include <QContextMenuEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QMenu>
 #include <QMimeData>
 
@@ -38,10 +40,28 @@ QString UnicodeCopy::krutiDevMimeType()
     return QStringLiteral("application/x-nivra-krutidev");
 }
 
+// Under X11 a selection is offered to other programs as it is made (the
+// primary selection, pasted with the middle button); the box's own offer of
+// the Kruti Dev text is replaced, once it has been made, by the Devanagari.
+void UnicodeCopy::offerSelection(QWidget *box)
+{
+    QClipboard *clipboard = QGuiApplication::clipboard();
+    if (!clipboard->supportsSelection())
+        return;
+    const QString kruti = selectedText(box);
+    if (!kruti.isEmpty())
+        clipboard->setMimeData(mimeDataFor(kruti), QClipboard::Selection);
+}
+
 UnicodeCopy *UnicodeCopy::install(QWidget *box)
 {
     auto *copy = new UnicodeCopy(box);
     box->installEventFilter(copy);
+    const auto offer = [copy, box] { copy->offerSelection(box); };
+    if (auto *line = qobject_cast<QLineEdit *>(box))
+        connect(line, &QLineEdit::selectionChanged, copy, offer, Qt::QueuedConnection);
+    else if (auto *lines = qobject_cast<QPlainTextEdit *>(box))
+        connect(lines, &QPlainTextEdit::selectionChanged, copy, offer, Qt::QueuedConnection);
     // Multi-line boxes get menu events on their viewport.
     if (auto *area = qobject_cast<QAbstractScrollArea *>(box))
         area->viewport()->installEventFilter(copy);

@@ -9,8 +9,9 @@ class QWidget;
 // as Unicode Devanagari (text/plain), which other programs can read; the
 // Kruti Dev text travels alongside under the program's own type, so that a
 // paste into one of its own Hindi boxes gets back exactly what was copied.
-// Covers the copy and cut keys and the context menu's Copy and Cut (the menu
-// a box's paste converter patches too) on QLineEdit and QPlainTextEdit.
+// Covers the copy and cut keys, the context menu's Copy and Cut (the menu a
+// box's paste converter patches too) and, under X11, the primary selection,
+// on QLineEdit and QPlainTextEdit.
 class UnicodeCopy : public QObject {
     Q_OBJECT
 public:
@@ -27,4 +28,7 @@ public:
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void offerSelection(QWidget *box);
 };

@@ -7,6 +7,7 @@
 #include "dictwin/dictcontrols.h"
 #include "shell/twips.h"
 
+#include <QClipboard>
 #include <QDir>
 #include <QFileInfo>
 
@@ -124,6 +125,24 @@ private slots:
         // Brought up, it has its designed size.
         w.setWindowState(w.windowState() & ~Qt::WindowMinimized);
         QTRY_COMPARE(w.frameGeometry().size(), twipsToPixels(7170, 8340));
+    }
+
+    // Hindi selected in a box is offered to other programs (the X11 primary
+    // selection, pasted with the middle button) as Devanagari.
+    void aHindiSelectionIsOfferedAsDevanagari()
+    {
+        DictFixture f(hindiPairs(5), {{"apple", "lsc"}, {"boat", "uko"}});
+        DictWindow &w = f.hindi();
+        DictFixture::activate(w);
+        QVERIFY(QGuiApplication::clipboard()->supportsSelection());
+        QLineEdit *search = w.controls().txtsearch;
+        search->setFocus();
+        search->setText(QStringLiteral("ikuh"));
+        search->setCursorPosition(0);
+        // Selected as a user does, which makes the box offer its own text.
+        QTest::keyClick(search, Qt::Key_End, Qt::ShiftModifier);
+        QCOMPARE(search->selectedText(), QStringLiteral("ikuh"));
+        QTRY_COMPARE(QGuiApplication::clipboard()->text(QClipboard::Selection), QStringLiteral("पानी"));
     }
 
     void everyShortcutAnswersFromEveryBox_data()
