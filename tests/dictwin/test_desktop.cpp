@@ -86,8 +86,9 @@ private slots:
             QVERIFY(QTest::qWaitForWindowActive(w));
             QTRY_VERIFY(w->activated());
             const QSize outer = twipsToPixels(w->profile().widthTwips, w->profile().heightTwips);
+            // Once the manager has framed it, the frame is inside the size.
+            QTRY_VERIFY(w->geometry().height() < w->frameGeometry().height());
             QTRY_COMPARE(w->frameGeometry().size(), outer);
-            QVERIFY(w->geometry().height() < outer.height()); // the manager's frame is there
             QCOMPARE(w->Width(), w->profile().widthTwips);
             QCOMPARE(w->Height(), w->profile().heightTwips);
         }
@@ -103,6 +104,7 @@ private slots:
         DictWindow &w = forms.frmdict();
         QVERIFY(QTest::qWaitForWindowActive(&w));
         QTRY_VERIFY(w.activated());
+        QTRY_VERIFY(w.geometry().height() < w.frameGeometry().height()); // framed
         QTRY_COMPARE(w.frameGeometry().size(), twipsToPixels(7170, 8340));
         QCOMPARE(w.Left(), 1500.0);
         QCOMPARE(w.Top(), 1200.0);
