@@ -74,32 +74,32 @@ QFrame *makeFrame(QWidget *parent, const QString &name, const Place &where, qint
 }
 
 // Builds one entry panel from its table; returns its controls by name.
-QHash<QString, QWidget *> makeEntryPanel(QWidget *client, const EntryPanelSpec &spec, QFrame **frame)
+QHash<QString, QWidget *> makeEntryPanel(QWidget *client, const EntryPanelLayout &panel, QFrame **frame)
 {
-    *frame = makeFrame(client, spec.name, spec.place, spec.colour);
+    *frame = makeFrame(client, panel.name, panel.place, panel.colour);
     QHash<QString, QWidget *> byName;
-    for (const PanelControl &pc : spec.controls) {
+    for (const PanelControl &pc : panel.controls) {
         QWidget *w = nullptr;
         switch (pc.kind) {
         case PanelControl::Label:
-            w = makeLabel(*frame, pc.name, pc.spec);
+            w = makeLabel(*frame, pc.name, pc.look);
             break;
         case PanelControl::LineBox:
-            w = place(new QLineEdit(*frame), pc.name, pc.spec);
+            w = place(new QLineEdit(*frame), pc.name, pc.look);
             break;
         case PanelControl::LinesBox: {
-            auto *t = makeTextBox(*frame, pc.name, pc.spec, true);
+            auto *t = makeTextBox(*frame, pc.name, pc.look, true);
             t->setLineWrapMode(QPlainTextEdit::WidgetWidth);
             w = t;
             break;
         }
         case PanelControl::Button: {
-            auto *b = dialogs::makeButton(pc.name, pc.spec.caption, *frame);
-            b->setGeometry(pixels(pc.spec.place));
-            b->setFont(fontOf(pc.spec.font));
+            auto *b = dialogs::makeButton(pc.name, pc.look.caption, *frame);
+            b->setGeometry(pixels(pc.look.place));
+            b->setFont(fontOf(pc.look.font));
             b->setToolTip(pc.tip);
             QPalette palette = b->palette();
-            palette.setColor(QPalette::Button, dialogs::bgrColour(quint32(pc.spec.backColour)));
+            palette.setColor(QPalette::Button, dialogs::bgrColour(quint32(pc.look.backColour)));
             b->setPalette(palette);
             b->setAutoDefault(false);
             w = b;
@@ -108,8 +108,8 @@ QHash<QString, QWidget *> makeEntryPanel(QWidget *client, const EntryPanelSpec &
         }
         byName.insert(pc.name, w);
     }
-    for (int i = 1; i < spec.tabOrder.size(); ++i)
-        QWidget::setTabOrder(byName.value(spec.tabOrder.at(i - 1)), byName.value(spec.tabOrder.at(i)));
+    for (int i = 1; i < panel.tabOrder.size(); ++i)
+        QWidget::setTabOrder(byName.value(panel.tabOrder.at(i - 1)), byName.value(panel.tabOrder.at(i)));
     return byName;
 }
 

@@ -102,7 +102,6 @@ const DictProfile &hindiToEnglishProfile()
         p.lowerCaseSearch = false;
         p.notFoundMessage = QStringLiteral("Unknown error. Plz restart the software");
         p.headwordField = QStringLiteral("Hindi_word");
-        p.lowerCaseHeadword = false;
         p.noRecordMessage = QStringLiteral("No Record Found");
         p.options = {QStringLiteral("Optphonetic"), QStringLiteral("Optdevnagari")};
         p.optionSelectedAtStart = QStringLiteral("Optphonetic");
@@ -185,7 +184,6 @@ const DictProfile &englishToHindiProfile()
         p.lowerCaseSearch = true;
         p.notFoundMessage = QStringLiteral("Unexpected error. Plz restart the software.");
         p.headwordField = QStringLiteral("english_word");
-        p.lowerCaseHeadword = true;
         p.noRecordMessage = QStringLiteral("No Such Serial Number");
         p.options = {QStringLiteral("Option1")};
         p.startsProgram = false;

@@ -50,12 +50,12 @@ struct PanelControl
     enum Kind { Label, LineBox, LinesBox, Button };
     Kind kind = Label;
     QString name;
-    ControlSpec spec;       // a button's backColour is its face; its caption its text
+    ControlSpec look;       // a button's backColour is its face; its caption its text
     QString tip;            // buttons only
 };
 
 // The add panel or the edit panel: a frame of controls and their tab order.
-struct EntryPanelSpec
+struct EntryPanelLayout
 {
     QString name;           // "frameaddword", "frameeditword"
     Place place;
@@ -85,10 +85,9 @@ struct DictProfile
     QString translationField;  // read from the row of a headword
     bool lowerCaseSearch = false;
     QString notFoundMessage;   // a headword whose row is missing
-    // The headword column: its box is checked and focused first, and the
-    // English window stores it lower-cased.
+    // The headword column: its box is checked and focused first, and an
+    // English headword is stored lower-cased.
     QString headwordField;
-    bool lowerCaseHeadword = false;
     bool englishHeadword() const { return headwordField.compare(QLatin1String("english_word"), Qt::CaseInsensitive) == 0; }
     QString noRecordMessage;   // a double-clicked word without its row
 
@@ -134,8 +133,8 @@ struct DictProfile
     QVector<QPair<QString, ControlSpec>> optionButtons; // placed option buttons
 
     // Adding and editing: the two panels and the editing keyboard's frame.
-    EntryPanelSpec addPanel;      // frameaddword
-    EntryPanelSpec editPanel;     // frameeditword
+    EntryPanelLayout addPanel;      // frameaddword
+    EntryPanelLayout editPanel;     // frameeditword
     Place editKeyboard;           // frakeyboard1
 };
 

@@ -550,9 +550,6 @@ bool DictWindow::isMenuShortcut(const QKeyEvent *key) const
 
 bool DictWindow::eventFilter(QObject *watched, QEvent *event)
 {
-    // Left unclaimed, the override lets the shortcut reach the menu.
-    if (event->type() == QEvent::ShortcutOverride && isMenuShortcut(static_cast<QKeyEvent *>(event)))
-        return true;
     if (watched == m_c.cmbmain && event->type() == QEvent::KeyPress
         && static_cast<QKeyEvent *>(event)->matches(QKeySequence::Copy)) {
         copySelectedHeadword();
@@ -570,6 +567,11 @@ bool DictWindow::eventFilter(QObject *watched, QEvent *event)
             return true;
         }
     }
+    // Any other key that is a menu shortcut: left unclaimed, the override
+    // lets the shortcut reach the menu. Characters typed in the search box,
+    // the one box typed into at every lookup, never get this far.
+    if (event->type() == QEvent::ShortcutOverride && isMenuShortcut(static_cast<QKeyEvent *>(event)))
+        return true;
     if (watched != m_c.txtsearch && watched->isWidgetType()
         && entryBoxEvent(static_cast<QWidget *>(watched), event))
         return true;

@@ -150,7 +150,7 @@ std::optional<store::PairFields> DictWindow::pairFromBoxes(QWidget *headBox, QWi
         translationBox->setFocus(Qt::OtherFocusReason);
         return std::nullopt;
     }
-    return store::PairFields{{m_profile.headwordField, m_profile.lowerCaseHeadword ? head.toLower() : head},
+    return store::PairFields{{m_profile.headwordField, m_profile.englishHeadword() ? head.toLower() : head},
                              {m_profile.translationField, translation}};
 }
 
@@ -292,7 +292,6 @@ void DictWindow::cmbmain_DblClick()
     QVariant sno, hindi, english;
     try {
         store::Recordset rs;
-        rs.CursorLocation = store::adUseClient;
         rs.Open(store::serialQuery(q, q.rowBySerial, n), StoreConnection, store::adOpenKeyset, store::adLockOptimistic);
         if (!rs.isEOF()) {
             sno = rs.Fields(QStringLiteral("Sno"));

@@ -104,13 +104,11 @@ QString WriteFailureReason(const StoreError &error, const std::shared_ptr<Connec
     case SQLITE_READONLY:
     case SQLITE_PERM:
     case SQLITE_CANTOPEN:
+    case SQLITE_IOERR:
         reason = QStringLiteral("the word store %1 cannot be written (%2)").arg(file, error.message());
         break;
     case SQLITE_FULL:
         reason = QStringLiteral("the disk that holds the word store is full");
-        break;
-    case SQLITE_IOERR:
-        reason = QStringLiteral("the word store %1 cannot be written (%2)").arg(file, error.message());
         break;
     default:
         reason = error.message();

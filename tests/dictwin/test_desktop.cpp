@@ -75,9 +75,9 @@ private slots:
         searchReady(hindi);
     }
 
-    // The designed sizes are the windows' outer sizes, frame included, and
+    // The windows' fixed sizes are their outer sizes, frame included, and
     // the settings read back what was set while the window stays put.
-    void theWindowsHaveTheirDesignedOuterSize()
+    void theWindowsHaveTheirFixedOuterSize()
     {
         DictFixture f(hindiPairs(5), {{"apple", "lsc"}, {"boat", "uko"}});
         for (DictWindow *w : {&f.hindi(), &f.english()}) {
