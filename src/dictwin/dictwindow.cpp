@@ -7,6 +7,7 @@
 #include "dictwin/dictforms.h"
 #include "dictwin/dictmenus.h"
 #include "gradientlist/gradientlistbox.h"
+#include "input/devanagariinput.h"
 #include "input/keytranslator.h"
 #include "input/unicodecopy.h"
 #include "input/unicodepaste.h"
@@ -171,9 +172,13 @@ void DictWindow::connectHandlers()
     // breaks around it; a Hindi one takes Devanagari as Kruti Dev text.
     const bool hindiSearch = KeyRuleFor(m_profile.name, u"txtsearch") == KeyRule::Mode;
     UnicodePaste::install(m_c.txtsearch, UnicodePaste::Trim | (hindiSearch ? UnicodePaste::ConvertDevanagari : 0));
-    // Hindi copied out of a box leaves the program as Unicode Devanagari.
-    if (hindiSearch)
+    // Hindi copied out of a box leaves the program as Unicode Devanagari;
+    // Devanagari typed through an input method or a Devanagari layout comes
+    // in as Kruti Dev text.
+    if (hindiSearch) {
         UnicodeCopy::install(m_c.txtsearch);
+        DevanagariInput::install(m_c.txtsearch);
+    }
     if (m_profile.translationField.compare(QLatin1String("Hindi_word"), Qt::CaseInsensitive) == 0)
         UnicodeCopy::install(m_c.lbltrans2);
     // Ctrl+C on the list copies the selected headword.

@@ -14,6 +14,7 @@
 #include "dictwin/dictforms.h"
 #include "dictwin/entrybox.h"
 #include "gradientlist/gradientlistbox.h"
+#include "input/devanagariinput.h"
 #include "input/keytranslator.h"
 #include "input/unicodecopy.h"
 #include "input/unicodepaste.h"
@@ -41,11 +42,12 @@ void DictWindow::connectEntryPanels()
     const auto mode = [this] { return m_forms.inputMode(); };
     for (QWidget *box : {m_c.txthindiword, m_c.txtengword, m_c.txtedithindi, m_c.txtediteng}) {
         KeyTranslator::installForBox(box, m_profile.name, mode);
-        // Devanagari from outside arrives in a Hindi box as Kruti Dev text,
-        // and leaves it as Devanagari.
+        // Devanagari from outside, pasted or typed, arrives in a Hindi box
+        // as Kruti Dev text, and leaves it as Devanagari.
         if (KeyRuleFor(m_profile.name, box->objectName()) == KeyRule::Mode) {
             UnicodePaste::install(box);
             UnicodeCopy::install(box);
+            DevanagariInput::install(box);
         }
         // Installed last, so Enter and Escape reach the window before the
         // key rules and the box itself.

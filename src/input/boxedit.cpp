@@ -7,6 +7,8 @@
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPointer>
+#include <QTextCursor>
+#include <QTextDocument>
 #include <QTextEdit>
 
 namespace boxedit {
@@ -63,6 +65,97 @@ QString selectedText(const QWidget *box)
     // A text cursor marks line ends with the paragraph separator.
     text.replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
     return text;
+}
+
+QString plainText(const QWidget *box)
+{
+    if (auto *edit = qobject_cast<const QLineEdit *>(box))
+        return edit->text();
+    if (auto *edit = qobject_cast<const QPlainTextEdit *>(box))
+        return edit->toPlainText();
+    if (auto *edit = qobject_cast<const QTextEdit *>(box))
+        return edit->toPlainText();
+    return QString();
+}
+
+namespace {
+QTextCursor textCursorOf(const QWidget *box)
+{
+    if (auto *edit = qobject_cast<const QPlainTextEdit *>(box))
+        return edit->textCursor();
+    if (auto *edit = qobject_cast<const QTextEdit *>(box))
+        return edit->textCursor();
+    return QTextCursor();
+}
+
+QTextDocument *documentOf(const QWidget *box)
+{
+    if (auto *edit = qobject_cast<const QPlainTextEdit *>(box))
+        return edit->document();
+    if (auto *edit = qobject_cast<const QTextEdit *>(box))
+        return edit->document();
+    return nullptr;
+}
+
+void setTextCursorOf(QWidget *box, const QTextCursor &cursor)
+{
+    if (auto *edit = qobject_cast<QPlainTextEdit *>(box))
+        edit->setTextCursor(cursor);
+    else if (auto *edit = qobject_cast<QTextEdit *>(box))
+        edit->setTextCursor(cursor);
+}
+} // namespace
+
+int cursorPosition(const QWidget *box)
+{
+    if (auto *edit = qobject_cast<const QLineEdit *>(box))
+        return edit->cursorPosition();
+    return textCursorOf(box).position();
+}
+
+void selectionRange(const QWidget *box, int *start, int *end)
+{
+    if (auto *edit = qobject_cast<const QLineEdit *>(box)) {
+        if (edit->hasSelectedText()) {
+            *start = edit->selectionStart();
+            *end = edit->selectionEnd();
+        } else {
+            *start = *end = edit->cursorPosition();
+        }
+        return;
+    }
+    const QTextCursor cursor = textCursorOf(box);
+    *start = cursor.selectionStart();
+    *end = cursor.selectionEnd();
+}
+
+void setCursorPosition(QWidget *box, int position)
+{
+    if (auto *edit = qobject_cast<QLineEdit *>(box)) {
+        edit->setCursorPosition(position);
+        return;
+    }
+    if (QTextDocument *document = documentOf(box)) {
+        QTextCursor cursor(document);
+        cursor.setPosition(qBound(0, position, document->characterCount() - 1));
+        setTextCursorOf(box, cursor);
+    }
+}
+
+void replaceRange(QWidget *box, int from, int to, const QString &text)
+{
+    if (auto *edit = qobject_cast<QLineEdit *>(box)) {
+        edit->setSelection(from, to - from);
+        edit->insert(text);
+        return;
+    }
+    if (QTextDocument *document = documentOf(box)) {
+        QTextCursor cursor(document);
+        cursor.setPosition(from);
+        cursor.setPosition(to, QTextCursor::KeepAnchor);
+        cursor.insertText(text);
+        setTextCursorOf(box, cursor);
+    }
 }
 
 void removeSelection(QWidget *box)

@@ -22,6 +22,15 @@ void placeCursor(QWidget *box, const QPoint &pos);
 // Inserts at the cursor, replacing the selection, as one undo step.
 void insertText(QWidget *box, const QString &text);
 QString selectedText(const QWidget *box);
+// The whole text, line breaks as '\n', and positions in it.
+QString plainText(const QWidget *box);
+int cursorPosition(const QWidget *box);
+// The selection as [start, end); both the cursor position when none.
+void selectionRange(const QWidget *box, int *start, int *end);
+void setCursorPosition(QWidget *box, int position);
+// Replaces the text in [from, to) as an edit of the user's: one undo step,
+// the box's change signals fire.
+void replaceRange(QWidget *box, int from, int to, const QString &text);
 // Removes the selection of an editable box, as cutting does.
 void removeSelection(QWidget *box);
 // The box's own context menu, owned by the caller.

@@ -332,6 +332,52 @@ private slots:
         QCOMPARE(translation(w), shown);
     }
 
+    // Hindi typed the Linux way, through an input method or a Devanagari
+    // keyboard layout, is searched letter by letter as a typed key is.
+    void devanagariTypedIsSearchedAsItComes_data()
+    {
+        QTest::addColumn<bool>("keys");
+        QTest::newRow("input method") << false;
+        QTest::newRow("Devanagari layout") << true;
+    }
+    void devanagariTypedIsSearchedAsItComes()
+    {
+        QFETCH(bool, keys);
+        DictFixture f(hindiPairs(40), kEnglish);
+        DictWindow &w = f.hindi();
+        DictFixture::activate(w);
+        QLineEdit *search = w.controls().txtsearch;
+        search->setFocus();
+        search->clear();
+        const auto type = [&](const QString &letter) {
+            if (keys) {
+                QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, letter);
+                QCoreApplication::sendEvent(search, &press);
+            } else {
+                QInputMethodEvent commit;
+                commit.setCommitString(letter);
+                QCoreApplication::sendEvent(search, &commit);
+            }
+        };
+        // कलम is "dye", the fourth word; कमल is "dey", the third.
+        const QList<std::pair<QString, QString>> steps{
+            {QStringLiteral("क"), QStringLiteral("english 3")},
+            {QStringLiteral("ल"), QStringLiteral("english 4")},
+            {QStringLiteral("म"), QStringLiteral("english 4")},
+        };
+        for (const auto &[letter, shown] : steps) {
+            type(letter);
+            QCOMPARE(translation(w), shown);
+        }
+        QCOMPARE(search->text(), QStringLiteral("dye"));
+        search->clear();
+        for (const QString &letter : {QStringLiteral("प"), QStringLiteral("ा"), QStringLiteral("न"), QStringLiteral("ी")})
+            type(letter);
+        QCOMPARE(search->text(), QStringLiteral("ikuh"));
+        QCOMPARE(w.controls().cmbmain->TopIndex(), 1);
+        QCOMPARE(translation(w), QStringLiteral("english 2"));
+    }
+
     // Ctrl+A in the translation box selects the whole translation, and
     // Ctrl+C copies it: the box's key rule leaves its commands alone.
     void ctrlASelectsTheWholeTranslation()
