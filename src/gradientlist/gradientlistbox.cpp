@@ -428,6 +428,16 @@ QRect GradientListBox::ItemRect(int index) const
     return ListPainter::RowRect(s, index);
 }
 
+bool GradientListBox::RowTextCut(int index) const
+{
+    ListPaintState s;
+    s.store = &store_;
+    s.geometry = &geometry_;
+    // The list font as a painter on this widget resolves it.
+    s.font = QFont(ListFont().resolve(font()), this);
+    return ListPainter::TextCut(s, index);
+}
+
 void GradientListBox::PaintTo(QPainter& painter, const QRect& exposed)
 {
     // Gradients follow the target's pixel density, not the screen's.

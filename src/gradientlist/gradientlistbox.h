@@ -13,6 +13,7 @@
 #include <QPointF>
 #include <QWidget>
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -156,6 +157,9 @@ public:
     PressMode CurrentPressMode() const { return press_; }
     // Row rectangle of a visible item; empty when the item is not shown.
     QRect ItemRect(int index) const;
+    // Whether a visible item's text is wider than its row's text cell, so
+    // the row shows it cut; such a row's tooltip gives the whole text.
+    bool RowTextCut(int index) const;
     // Paints the control as it stands, e.g. into an offscreen image.
     void PaintTo(QPainter& painter, const QRect& exposed);
     // Whether a row text is shaped and ready to draw, how many are, and
@@ -163,6 +167,12 @@ public:
     bool RowTextShaped(const QString& text) const { return painter_.TextShaped(text); }
     int ShapedRowTexts() const { return painter_.Texts().Size(); }
     bool ShapingAhead() const { return shapeAhead_.Busy(); }
+    // How an item's text reads to people outside the painted list (screen
+    // readers, tooltips): a list whose items are font codes gives the real
+    // characters here. Unset, items read as they are stored.
+    using ReadableTextFn = std::function<QString(const QString&)>;
+    void SetReadableText(ReadableTextFn readable) { readable_ = std::move(readable); }
+    QString ReadableText(const QString& itemText) const { return readable_ ? readable_(itemText) : itemText; }
     // Replaces the millisecond clock of the auto-repeat (tests).
     void SetRepeatClock(AutoRepeat::Clock clock) { repeat_.SetClock(std::move(clock)); }
 
@@ -183,6 +193,7 @@ Q_SIGNALS:
     void LostFocus();
 
 protected:
+    bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void showEvent(QShowEvent* event) override;
@@ -238,6 +249,7 @@ private:
     bool everShown_ = false;
     bool listFontSet_ = false;
     int lastAccessibleIndex_ = -2;
+    ReadableTextFn readable_;
 
     // interaction state
     QPointF lastPos_{-1, -1};

@@ -2,8 +2,10 @@
 #include "gradientlist/gradientlistbox.h"
 
 #include <QFocusEvent>
+#include <QHelpEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QToolTip>
 #include <QWheelEvent>
 
 #include <cmath>
@@ -99,6 +101,16 @@ bool IsScrollPart(HitArea hit)
 {
     return hit == HitArea::UpButton || hit == HitArea::DownButton || hit == HitArea::Track
         || hit == HitArea::Thumb;
+}
+
+// Rich text showing `text` in the family, size and weight of `font`; what
+// the family has no glyphs for comes from Qt's fallback fonts.
+QString InListFont(const QString& text, const QFont& font)
+{
+    const QString size = font.pixelSize() > 0 ? QStringLiteral("%1px").arg(font.pixelSize())
+                                              : QStringLiteral("%1pt").arg(font.pointSizeF());
+    return QStringLiteral("<span style=\"font-family:'%1'; font-size:%2; font-weight:%3\">%4</span>")
+        .arg(font.family().toHtmlEscaped(), size, QString::number(font.weight()), text.toHtmlEscaped());
 }
 
 } // namespace
@@ -486,6 +498,26 @@ void GradientListBox::focusOutEvent(QFocusEvent* event)
         EndPress();
     update();
     emit LostFocus();
+}
+
+bool GradientListBox::event(QEvent* event)
+{
+    if (event->type() != QEvent::ToolTip)
+        return QWidget::event(event);
+    // A row whose text is cut at the list's edge shows the whole text,
+    // readable, until the pointer leaves the row.
+    const auto* help = static_cast<QHelpEvent*>(event);
+    const int row = geometry_.RowAt(help->pos().y());
+    const int index = row >= 0 && store_.FirstVisible() >= 0 ? store_.FirstVisible() + row : -1;
+    const QRect rect = ItemRect(index);
+    if (index >= 0 && rect.contains(help->pos()) && RowTextCut(index)) {
+        QToolTip::showText(help->globalPos(), InListFont(ReadableText(store_.List(index)), ListFont()), this,
+                           rect);
+        return true;
+    }
+    QToolTip::hideText();
+    event->ignore();
+    return true;
 }
 
 void GradientListBox::leaveEvent(QEvent* event)

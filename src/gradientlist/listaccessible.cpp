@@ -70,7 +70,7 @@ QString GradientListAccessible::text(QAccessible::Text t) const
 {
     switch (t) {
     case QAccessible::Value:
-        return list()->Text();
+        return list()->ReadableText(list()->Text());
     case QAccessible::Description:
         return QStringLiteral("%1 items").arg(list()->ListCount());
     default:
@@ -110,7 +110,7 @@ QString GradientListItemAccessible::text(QAccessible::Text t) const
 {
     if (!isValid() || t != QAccessible::Name)
         return QString();
-    return list_->List(index_);
+    return list_->ReadableText(list_->List(index_));
 }
 
 QRect GradientListItemAccessible::rect() const

@@ -96,6 +96,35 @@ QRect ListPainter::RowRect(const ListPaintState& s, int index)
     return QRect(area.left(), g.RowTop(row), area.width(), g.RowPitch());
 }
 
+QRect ListPainter::TextCell(const ListPaintState& s, int index)
+{
+    const ListGeometry& g = *s.geometry;
+    const ListLayoutInput& in = g.Input();
+    const ListItemStore& store = *s.store;
+    const int bw = in.borderWidth;
+    const int bar = store.ScrollBarShown() ? ListGeometry::ScrollBarWidth : 0;
+    const bool imagesTaller = in.showItemImages && in.itemImageSize > in.textHeight;
+    const int y = g.RowTop(index - store.FirstVisible()) + (imagesTaller ? in.itemImageSize / 4 : 0);
+    const int textLeft = g.TextLeft();
+    return in.rightToLeft ? QRect(bw + bar, y, in.width - textLeft - bw - bar, g.RowPitch())
+                          : QRect(textLeft, y, in.width - bw - bar - textLeft, g.RowPitch());
+}
+
+bool ListPainter::TextCut(const ListPaintState& s, int index)
+{
+    if (index >= s.store->ListCount() || RowRect(s, index).isEmpty())
+        return false;
+    QString text = s.store->List(index);
+    if (text.isEmpty())
+        return false;
+    // Shaped once more here rather than taken from the shaped texts, which
+    // know no font until the first paint; line breaks show as spaces.
+    text.replace(u'\n', u' ').replace(u'\r', u' ');
+    TextShaper shaper;
+    shaper.Reset(s.font);
+    return qreal(shaper.Shape(text).width) > qreal(TextCell(s, index).width());
+}
+
 void ListPainter::Paint(QPainter& p, const ListPaintState& s, const QRect& exposed)
 {
     const ListItemStore& store = *s.store;
@@ -243,9 +272,7 @@ void ListPainter::PaintRow(QPainter& p, const ListPaintState& s, int index, bool
 
     // Text is drawn exactly as stored: one line, no mnemonic prefixes, no
     // eliding, clipped to its cell.
-    const int textLeft = g.TextLeft();
-    const QRect textRect = rtl ? QRect(bw + bar, y, width - textLeft - bw - bar, g.RowPitch())
-                               : QRect(textLeft, y, width - bw - bar - textLeft, g.RowPitch());
+    const QRect textRect = TextCell(s, index);
     if (textRect.width() > 0) {
         const ShapedText& text = texts_.Get(store.List(index));
         if (!text.Empty()) {

@@ -72,6 +72,12 @@ public:
     static QPainterPath OutlinePath(const ListProperties& props, int width, int height);
     // Rectangle of a visible item's row, in control coordinates.
     static QRect RowRect(const ListPaintState& state, int index);
+    // The cell a visible item's text is drawn in and clipped to: the text
+    // starts at its left edge, or ends at its right edge right to left.
+    static QRect TextCell(const ListPaintState& state, int index);
+    // Whether a visible item's text, shaped in the state's font as it is
+    // drawn, is wider than its cell and so is cut at the cell's edge.
+    static bool TextCut(const ListPaintState& state, int index);
 
     // Shapes a row's text ahead of painting, in the font and at the density
     // of the last paint; false when there has been no paint yet or, with

@@ -8,6 +8,7 @@
 #include <QPainter>
 #include <QSignalSpy>
 #include <QTest>
+#include <QToolTip>
 #include <QWheelEvent>
 
 #include <functional>
@@ -148,6 +149,8 @@ private slots:
     void gradientsArePaintedAtDevicePixels();
     void paintsCrispAtTheScreenScale();
     void rowTextIsDrawnAsStored();
+    void cutRowsShowTheirWholeReadableTextAsToolTip_data();
+    void cutRowsShowTheirWholeReadableTextAsToolTip();
     void itemPicturesAreDrawnBesideTheirItems();
     void pictureChangesShowAtOnceInAnyFormat();
     void screenReaderSeesItemsSelectionAndCount();
@@ -827,6 +830,70 @@ void GradientListBoxTest::rowTextIsDrawnAsStored()
     const QRect rightHalf(row.left() + row.width() / 2, row.top(), row.width() / 2, row.height());
     QCOMPARE(Ink(mirrored, leftHalf), 0);
     QVERIFY(Ink(mirrored, rightHalf) > 0);
+}
+
+void GradientListBoxTest::cutRowsShowTheirWholeReadableTextAsToolTip_data()
+{
+    QTest::addColumn<int>("style");
+    QTest::addColumn<int>("count");
+    QTest::addColumn<bool>("rightToLeft");
+    // Pixels the text cell has beyond the text's width, before any scroll
+    // bar takes its share.
+    QTest::addColumn<int>("spare");
+    QTest::addColumn<bool>("cut");
+
+    QTest::newRow("fits") << 0 << 3 << false << 3 << false;
+    QTest::newRow("a little too long") << 0 << 3 << false << -3 << true;
+    QTest::newRow("fits beside its check box") << 1 << 3 << false << 3 << false;
+    QTest::newRow("too long beside its check box") << 1 << 3 << false << -3 << true;
+    QTest::newRow("fits until the scroll bar shows") << 0 << 50 << false << 6 << true;
+    QTest::newRow("right to left, scroll bar on the left") << 0 << 50 << true << 6 << true;
+    QTest::newRow("right to left, fits") << 0 << 3 << true << 3 << false;
+}
+
+void GradientListBoxTest::cutRowsShowTheirWholeReadableTextAsToolTip()
+{
+    QFETCH(int, style);
+    QFETCH(int, count);
+    QFETCH(bool, rightToLeft);
+    QFETCH(int, spare);
+    QFETCH(bool, cut);
+    ListWindow w(count, QSize(200, 180), [&](GradientListBox* l) {
+        l->SetStyle(style);
+        l->SetRightToLeft(rightToLeft);
+    });
+    // The stored codes and what they read as differ, and the reading
+    // needs escaping to show in rich text.
+    w.list->SetReadableText([](const QString& codes) { return "<" + codes.toUpper() + ">"; });
+    const QString codes = "rksrk esa dkSu gS";
+    w.list->ReplaceItem(0, codes);
+    const qreal advance = QFontMetricsF(w.list->ListFont(), w.list).horizontalAdvance(codes);
+    const int bw = w.list->BorderWidth();
+    w.list->resize(w.list->Geometry().TextLeft() + bw + qCeil(advance) + spare, w.list->height());
+    QCOMPARE(w.list->Store().ScrollBarShown(), count > w.Rows());
+
+    auto help = [&](QPoint pos) {
+        QHelpEvent e(QEvent::ToolTip, pos, w.list->mapToGlobal(pos));
+        QApplication::sendEvent(w.list, &e);
+    };
+    QToolTip::hideText();
+    QTRY_VERIFY(!QToolTip::isVisible());
+    help(w.ItemCentre(0));
+    QCOMPARE(w.list->RowTextCut(0), cut);
+    QCOMPARE(QToolTip::isVisible(), cut);
+    if (cut) {
+        QVERIFY2(QToolTip::text().contains("&lt;RKSRK ESA DKSU GS&gt;"), qPrintable(QToolTip::text()));
+        QVERIFY(!QToolTip::text().contains(codes));
+    }
+
+    // Off the items (below the last one, or on the scroll bar) the
+    // tooltip goes and none comes.
+    const QRect last = w.list->ItemRect(count < w.Rows() ? count - 1 : 0);
+    const QPoint off = count < w.Rows() ? QPoint(last.center().x(), last.bottom() + 2 * last.height())
+                                        : QPoint(w.list->Geometry().Track().center().x(), last.center().y());
+    QVERIFY(!w.list->ItemRect(0).contains(off));
+    help(off);
+    QTRY_VERIFY(!QToolTip::isVisible());
 }
 
 void GradientListBoxTest::itemPicturesAreDrawnBesideTheirItems()
