@@ -134,6 +134,9 @@ const DictProfile &hindiToEnglishProfile()
         p.translationBox = box({3360, 360, 3615, 2280}, {kComic, 18, true}, 0xC0FFC0);
         p.wordBox = box({1920, 1080, 375, 420}, {kKruti, 15.75, true}, 0xC0FFC0);
         p.serialBox = box({2520, 1200, 255, 375}, {kVerdana, 11.25, true});
+        p.searchBoxName = QStringLiteral("शब्द खोजें");
+        p.listName = QStringLiteral("हिंदी शब्द");
+        p.translationBoxName = QStringLiteral("अंग्रेज़ी अर्थ");
         p.optionButtons = {
             {QStringLiteral("Optphonetic"), label({1800, 0, 1335, 375}, {kKruti, 15.75, true}, QStringLiteral("QksusfVd"), kDarkRed)},
             {QStringLiteral("Optdevnagari"), label({3480, 0, 1455, 375}, {kKruti, 15.75, true}, QStringLiteral("nsoukxjh"), kDarkRed)},
@@ -223,6 +226,9 @@ const DictProfile &englishToHindiProfile()
         p.translationBox = box({3720, 360, 3375, 3345}, {kKruti, 21.75, true});
         p.wordBox = box({2400, 1320, 495, 615}, {kComic, 18, true});
         p.serialBox = box({2520, 960, 255, 375}, {kVerdana, 11.25, true});
+        p.searchBoxName = QStringLiteral("Search Word");
+        p.listName = QStringLiteral("English words");
+        p.translationBoxName = QStringLiteral("Hindi meaning");
 
         const FontSpec caption{kVerdana, 11.25, true};
         const FontSpec english{kVerdana, 11.25, true};

@@ -130,6 +130,9 @@ struct DictProfile
     ControlSpec translationBox;   // lbltrans2
     ControlSpec wordBox;          // lblzoom2
     ControlSpec serialBox;        // txtwordno
+    // What screen readers call the search box, the list and the translation
+    // box, in the window's language.
+    QString searchBoxName, listName, translationBoxName;
     QVector<QPair<QString, ControlSpec>> optionButtons; // placed option buttons
 
     // Adding and editing: the two panels and the editing keyboard's frame.

@@ -8,6 +8,8 @@
 #include "dictwin/dictmenus.h"
 #include "gradientlist/gradientlistbox.h"
 #include "input/devanagariinput.h"
+#include "input/krutidevaccessible.h"
+#include "input/krutidevconvert.h"
 #include "input/keytranslator.h"
 #include "input/unicodecopy.h"
 #include "input/unicodepaste.h"
@@ -142,7 +144,28 @@ DictWindow::DictWindow(const DictProfile &profile, DictForms &forms)
         b->setChecked(b->objectName() == profile.optionSelectedAtStart);
 
     connectHandlers();
+    exposeToScreenReaders();
     centreOnPrimaryScreen();
+}
+
+// Screen readers hear Hindi as Devanagari, never as the font's codes, and
+// know the three controls of a lookup by name.
+void DictWindow::exposeToScreenReaders()
+{
+    for (QWidget *box : findChildren<QLineEdit *>()) {
+        if (IsKrutiDevFont(box->font()))
+            ExposeKrutiDevBox(box);
+    }
+    for (QWidget *box : findChildren<QPlainTextEdit *>()) {
+        if (IsKrutiDevFont(box->font()))
+            ExposeKrutiDevBox(box);
+    }
+    NameKrutiDevCaptions(this);
+    if (IsKrutiDevFont(m_c.cmbmain->ListFont()))
+        m_c.cmbmain->SetReadableText([](const QString &item) { return KrutiDevToUnicode(item); });
+    m_c.txtsearch->setAccessibleName(m_profile.searchBoxName);
+    m_c.cmbmain->setAccessibleName(m_profile.listName);
+    m_c.lbltrans2->setAccessibleName(m_profile.translationBoxName);
 }
 
 DictWindow::~DictWindow() = default;

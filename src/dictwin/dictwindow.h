@@ -104,6 +104,7 @@ private:
     void ActivatePreviousInstance();
     void centreOnPrimaryScreen();
     void connectHandlers();
+    void exposeToScreenReaders();
     void fillList();
     void showSerial(qint64 serial, bool fromFocus);
     void showSelectedWord(bool fromFocus);
