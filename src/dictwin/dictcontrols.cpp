@@ -5,6 +5,7 @@
 #include "dictwin/clickablepicture.h"
 #include "dictwin/dictprofile.h"
 #include "gradientlist/gradientlistbox.h"
+#include "input/krutidevaccessible.h"
 #include "shell/twips.h"
 
 #include "dictwin/headingpictures.h"
@@ -38,6 +39,11 @@ W *place(W *w, const QString &name, const ControlSpec &control)
     w->setObjectName(name);
     w->setGeometry(pixels(control.place));
     w->setFont(fontOf(control.font));
+    // A box drawn in Kruti Dev is read to screen readers in Devanagari.
+    if constexpr (std::is_base_of_v<QLineEdit, W> || std::is_base_of_v<QPlainTextEdit, W>) {
+        if (IsKrutiDevFont(w->font()))
+            ExposeKrutiDevBox(w);
+    }
     if (control.backColour >= 0)
         dialogs::setBackground(w, quint32(control.backColour));
     return w;

@@ -152,14 +152,6 @@ DictWindow::DictWindow(const DictProfile &profile, DictForms &forms)
 // know the three controls of a lookup by name.
 void DictWindow::exposeToScreenReaders()
 {
-    for (QWidget *box : findChildren<QLineEdit *>()) {
-        if (IsKrutiDevFont(box->font()))
-            ExposeKrutiDevBox(box);
-    }
-    for (QWidget *box : findChildren<QPlainTextEdit *>()) {
-        if (IsKrutiDevFont(box->font()))
-            ExposeKrutiDevBox(box);
-    }
     NameKrutiDevCaptions(this);
     if (IsKrutiDevFont(m_c.cmbmain->ListFont()))
         m_c.cmbmain->SetReadableText([](const QString &item) { return KrutiDevToUnicode(item); });

@@ -2,8 +2,10 @@
 
 #include "dictwin/clickablepicture.h"
 #include "dictwin/dictcontrols.h"
+#include "dictwin/entrybox.h"
 #include "shell/windowsettings.h"
 
+#include <QAccessible>
 #include <QRadioButton>
 #include <QClipboard>
 #include <QScrollBar>
@@ -376,6 +378,39 @@ private slots:
         QCOMPARE(search->text(), QStringLiteral("ikuh"));
         QCOMPARE(w.controls().cmbmain->TopIndex(), 1);
         QCOMPARE(translation(w), QStringLiteral("english 2"));
+    }
+
+    // A screen reader hears the lookup's controls by name, in the window's
+    // language, and every Hindi text as Devanagari.
+    void screenReadersHearDevanagari()
+    {
+        DictFixture f(hindiPairs(5), kEnglish);
+        DictWindow &hindi = f.hindi();
+        DictFixture::activate(hindi);
+        const auto iface = [](QObject *o) { return QAccessible::queryAccessibleInterface(o); };
+        const DictControls &c = hindi.controls();
+        QCOMPARE(iface(c.txtsearch)->text(QAccessible::Name), QStringLiteral("शब्द खोजें"));
+        QCOMPARE(iface(c.txtsearch)->text(QAccessible::Value), QStringLiteral("आग"));
+        QCOMPARE(iface(c.cmbmain)->text(QAccessible::Name), QStringLiteral("हिंदी शब्द"));
+        QCOMPARE(iface(c.cmbmain)->text(QAccessible::Value), QStringLiteral("आग"));
+        QCOMPARE(iface(c.cmbmain)->child(2)->text(QAccessible::Name), QStringLiteral("कमल"));
+        QCOMPARE(iface(c.lbltrans2)->text(QAccessible::Name), QStringLiteral("अंग्रेज़ी अर्थ"));
+        QCOMPARE(iface(c.lbltrans2)->text(QAccessible::Value), QStringLiteral("english 1"));
+        QCOMPARE(iface(hindi.option(QStringLiteral("Optphonetic")))->text(QAccessible::Name), QStringLiteral("फोनेटिक"));
+        QCOMPARE(iface(hindi.option(QStringLiteral("Optdevnagari")))->text(QAccessible::Name), QStringLiteral("देवनागरी"));
+
+        hindi.menuItem(QStringLiteral("mnuenglish"))->trigger();
+        DictWindow &english = f.english();
+        DictFixture::activate(english);
+        const DictControls &e = english.controls();
+        QCOMPARE(iface(e.txtsearch)->text(QAccessible::Name), QStringLiteral("Search Word"));
+        QCOMPARE(iface(e.cmbmain)->child(0)->text(QAccessible::Name), QStringLiteral("apple"));
+        QCOMPARE(iface(e.lbltrans2)->text(QAccessible::Name), QStringLiteral("Hindi meaning"));
+        QCOMPARE(iface(e.lbltrans2)->text(QAccessible::Value), QStringLiteral("सेब"));
+        QCOMPARE(iface(e.lbltrans2)->textInterface()->text(0, 3), QStringLiteral("सेब"));
+        // The Hindi entry box reads as Devanagari too.
+        setEntryText(e.txthindiword, QStringLiteral("ikuh"));
+        QCOMPARE(iface(e.txthindiword)->text(QAccessible::Value), QStringLiteral("पानी"));
     }
 
     // Ctrl+A in the translation box selects the whole translation, and
