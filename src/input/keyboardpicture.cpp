@@ -1,8 +1,10 @@
 #include "input/keyboardpicture.h"
+#include "input/keyboardpictureaccessible.h"
 
 #include "input/krutidevconvert.h"
 #include "input/krutidevtext.h"
 
+#include <QAccessible>
 #include <QFontMetricsF>
 #include <QHelpEvent>
 #include <QPaintEvent>
@@ -36,6 +38,11 @@ KeyboardPicture::KeyboardPicture(nivra::KeyboardChart chart, bool withShift, QWi
     , m_withShift(withShift)
     , m_codeFont(QStringLiteral("Kruti Dev 010"))
 {
+    static const bool readable = [] {
+        QAccessible::installFactory(keyboardPictureAccessibleFactory);
+        return true;
+    }();
+    Q_UNUSED(readable);
     for (int i = 0; i < m_keys.size(); ++i) {
         if (i == 0 || m_keys[i].place.top() != m_keys[i - 1].place.top())
             m_rowStart << i;
@@ -175,15 +182,18 @@ bool KeyboardPicture::event(QEvent *event)
             QToolTip::hideText();
             event->ignore();
         } else {
-            QToolTip::showText(help->globalPos(), toolTipFor(m_keys[index]), this, m_keyRects[index]);
+            QToolTip::showText(help->globalPos(), describeKey(index), this, m_keyRects[index]);
         }
         return true;
     }
     return QWidget::event(event);
 }
 
-QString KeyboardPicture::toolTipFor(const ChartKey &key) const
+QString KeyboardPicture::describeKey(int index) const
 {
+    if (index < 0 || index >= m_keys.size())
+        return QString();
+    const ChartKey &key = m_keys[index];
     if (key.typed == 0)
         return QString();
     if (key.typed == ' ')

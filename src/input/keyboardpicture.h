@@ -21,6 +21,9 @@ public:
     QRect keyRect(int index) const;
     // The key under a point, or -1.
     int keyAt(const QPoint &point) const;
+    // What a key gives, in words and Unicode Devanagari (its tooltip and
+    // what a screen reader says); empty for a key that types nothing.
+    QString describeKey(int index) const;
 
     QSize sizeHint() const override;
 
@@ -31,7 +34,6 @@ protected:
 private:
     void layoutKeys() const;
     void paintKey(QPainter &painter, const nivra::ChartKey &key, const QRect &rect) const;
-    QString toolTipFor(const nivra::ChartKey &key) const;
 
     QVector<nivra::ChartKey> m_keys;
     QVector<int> m_rowStart; // index of each row's first key, plus one past the end

@@ -3,6 +3,7 @@
 #include "input/keyboardpicture.h"
 #include "input/keytables.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QDialog>
 #include <QGroupBox>
@@ -185,7 +186,9 @@ private slots:
         QCOMPARE(codeInk(image, picture.keyRect(refusedKey)), 0);
     }
 
-    void toolTipReadsTheKeyInUnicode_data()
+    // The tooltip and the screen reader's name of a key both say what it
+    // gives in Unicode, never the Kruti Dev code drawn on it.
+    void toolTipAndScreenReaderReadTheKeyInUnicode_data()
     {
         QTest::addColumn<KeyboardChart>("chart");
         QTest::addColumn<bool>("shift");
@@ -198,7 +201,7 @@ private slots:
         QTest::newRow("devanagari d") << KeyboardChart::Devanagari << false << 'd' << QStringLiteral("d types \u0915");
         QTest::newRow("devanagari [") << KeyboardChart::Devanagari << false << '[' << QStringLiteral("[ types nothing in this mode");
     }
-    void toolTipReadsTheKeyInUnicode()
+    void toolTipAndScreenReaderReadTheKeyInUnicode()
     {
         QFETCH(KeyboardChart, chart);
         QFETCH(bool, shift);
@@ -214,6 +217,15 @@ private slots:
         QApplication::sendEvent(&picture, &help);
         QTRY_COMPARE(QToolTip::text(), tip);
         QToolTip::hideText();
+
+        QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(&picture);
+        QCOMPARE(iface->childCount(), int(picture.keys().size()));
+        QAccessibleInterface *keyIface = iface->childAt(picture.mapToGlobal(key.center()).x(),
+                                                        picture.mapToGlobal(key.center()).y());
+        QVERIFY(keyIface);
+        QCOMPARE(keyIface->text(QAccessible::Name), tip);
+        QCOMPARE(keyIface->rect(), QRect(picture.mapToGlobal(key.topLeft()), key.size()));
+        QCOMPARE(iface->indexOfChild(keyIface), indexOfTyped(picture.keys(), typed));
     }
 
     void windowIsTheChartOfItsMode_data()
