@@ -5,14 +5,19 @@
 #include "input/unicodepaste.h"
 
 #include <QAbstractScrollArea>
+#include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
+#include <QDrag>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
-#include <QPlainTextEdit>
 #include <QMenu>
 #include <QMimeData>
+#include <QMouseEvent>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QTextCursor>
 
 #include <memory>
 
@@ -76,11 +81,53 @@ QMimeData *UnicodeCopy::mimeDataFor(const QString &kruti)
     return data;
 }
 
+// A press inside a multi-line box's selection may start a drag; the box's
+// own drag would carry the Kruti Dev codes, so this one runs instead.
+bool UnicodeCopy::dragEvent(QWidget *box, QEvent *event)
+{
+    auto *edit = qobject_cast<QPlainTextEdit *>(box);
+    if (!edit)
+        return false;
+    switch (event->type()) {
+    case QEvent::MouseButtonPress: {
+        const auto *mouse = static_cast<QMouseEvent *>(event);
+        m_pressedAt = QPoint(-1, -1);
+        const QTextCursor selection = edit->textCursor();
+        const int at = edit->cursorForPosition(mouse->position().toPoint()).position();
+        if (mouse->button() == Qt::LeftButton && mouse->modifiers() == Qt::NoModifier && selection.hasSelection()
+            && at >= selection.selectionStart() && at < selection.selectionEnd())
+            m_pressedAt = mouse->position().toPoint();
+        return false;
+    }
+    case QEvent::MouseMove: {
+        const auto *mouse = static_cast<QMouseEvent *>(event);
+        if (m_pressedAt.x() < 0 || !(mouse->buttons() & Qt::LeftButton))
+            return false;
+        if ((mouse->position().toPoint() - m_pressedAt).manhattanLength() < QApplication::startDragDistance())
+            return true;
+        m_pressedAt = QPoint(-1, -1);
+        QPointer<QDrag> drag = new QDrag(box);
+        drag->setMimeData(mimeDataFor(selectedText(box)));
+        drag->exec(Qt::CopyAction, Qt::CopyAction);
+        if (drag)
+            drag->deleteLater();
+        return true;
+    }
+    case QEvent::MouseButtonRelease:
+        m_pressedAt = QPoint(-1, -1);
+        return false;
+    default:
+        return false;
+    }
+}
+
 bool UnicodeCopy::eventFilter(QObject *watched, QEvent *event)
 {
     QWidget *box = boxOf(watched);
     if (!box)
         return false;
+    if (watched != box && dragEvent(box, event))
+        return true;
     if (event->type() == QEvent::KeyPress) {
         auto *key = static_cast<QKeyEvent *>(event);
         const bool cut = key->matches(QKeySequence::Cut);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QObject>
+#include <QPoint>
 
 class QMimeData;
 class QWidget;
@@ -10,8 +11,10 @@ class QWidget;
 // Kruti Dev text travels alongside under the program's own type, so that a
 // paste into one of its own Hindi boxes gets back exactly what was copied.
 // Covers the copy and cut keys, the context menu's Copy and Cut (the menu a
-// box's paste converter patches too) and, under X11, the primary selection,
-// on QLineEdit and QPlainTextEdit.
+// box's paste converter patches too), under X11 the primary selection, on
+// QLineEdit and QPlainTextEdit, and the selection dragged out of a
+// multi-line box (line edits do not drag). A drag always copies: the words
+// stay where they were.
 class UnicodeCopy : public QObject {
     Q_OBJECT
 public:
@@ -31,4 +34,7 @@ protected:
 
 private:
     void offerSelection(QWidget *box);
+    bool dragEvent(QWidget *box, QEvent *event);
+
+    QPoint m_pressedAt{-1, -1}; // a left press inside the selection, or none
 };

@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
+#include <QDrag>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMimeData>
@@ -266,6 +267,38 @@ private slots:
         QCoreApplication::sendEvent(target, &drop);
         QCOMPARE(multiLine ? multi.toPlainText() : line.text(), QStringLiteral("ewfrZ"));
         QVERIFY(drop.isAccepted());
+    }
+
+    // The selection dragged out of a multi-line Hindi box carries
+    // Devanagari, with the Kruti Dev alongside; the words stay in the box.
+    void draggedSelectionLeavesAsDevanagari()
+    {
+        QPlainTextEdit box;
+        box.setPlainText(QStringLiteral("jke ';ke"));
+        UnicodeCopy::install(&box);
+        box.resize(300, 100);
+        box.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&box));
+        QTextCursor cursor = box.textCursor();
+        cursor.setPosition(4);
+        cursor.setPosition(8, QTextCursor::KeepAnchor);
+        box.setTextCursor(cursor);
+        QWidget *viewport = box.viewport();
+        QTextCursor middle(box.document());
+        middle.setPosition(6);
+        const QPoint from = box.cursorRect(middle).center();
+
+        QTest::mousePress(viewport, Qt::LeftButton, Qt::NoModifier, from);
+        QMouseEvent move(QEvent::MouseMove, from + QPoint(0, 40), viewport->mapToGlobal(from + QPoint(0, 40)),
+                         Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(viewport, &move);
+        // Without a drag and drop system the drag ends at once; it is
+        // released only once control returns to the event loop.
+        auto *drag = box.findChild<QDrag *>();
+        QVERIFY(drag);
+        QCOMPARE(drag->mimeData()->text(), QStringLiteral("श्याम"));
+        QCOMPARE(QString::fromUtf8(drag->mimeData()->data(UnicodeCopy::krutiDevMimeType())), QStringLiteral("';ke"));
+        QCOMPARE(box.toPlainText(), QStringLiteral("jke ';ke"));
     }
 };
 
