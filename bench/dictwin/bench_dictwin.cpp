@@ -12,10 +12,15 @@
 // shapes rows ahead in the pauses, as it does for a person). Prints the
 // median of the runs, and for comparison the same typing in a bare Qt
 // window.
+//
+// With NIVRA_BENCH_IME=1 the typing is Hindi through an input method
+// instead: the headword's first five Unicode letters, each an input method
+// commit of one code point (क, ि, ...), timed to the translation shown.
 #include "dictwin/dictcontrols.h"
 #include "dictwin/dictforms.h"
 #include "dictwin/dictwindow.h"
 #include "gradientlist/gradientlistbox.h"
+#include "input/krutidevconvert.h"
 #include "shell/appfonts.h"
 #include "shell/cachingstyle.h"
 #include "shell/windowsettings.h"
@@ -31,6 +36,7 @@
 #include <QProcess>
 #include <QRadioButton>
 #include <QEventLoop>
+#include <QInputMethodEvent>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -43,6 +49,9 @@
 #include <vector>
 
 namespace {
+
+// Hindi typed through an input method, as Unicode commits.
+const bool kInputMethod = qEnvironmentVariableIntValue("NIVRA_BENCH_IME") != 0;
 
 // A quick typist's pace: a key every tenth of a second.
 constexpr int kPaceMs = 100;
@@ -125,10 +134,16 @@ public:
         const double t = nowMs();
         // As a keyboard sends it: the key's code (Latin-1 keys are coded by
         // their capital) along with the character.
-        const QChar upper = ch.toUpper();
-        const int code = upper.unicode() < 0x100 ? upper.unicode() : int(Qt::Key_unknown);
-        QKeyEvent press(QEvent::KeyPress, code, Qt::NoModifier, QString(ch));
-        QCoreApplication::sendEvent(search, &press);
+        if (kInputMethod) {
+            QInputMethodEvent commit;
+            commit.setCommitString(QString(ch));
+            QCoreApplication::sendEvent(search, &commit);
+        } else {
+            const QChar upper = ch.toUpper();
+            const int code = upper.unicode() < 0x100 ? upper.unicode() : int(Qt::Key_unknown);
+            QKeyEvent press(QEvent::KeyPress, code, Qt::NoModifier, QString(ch));
+            QCoreApplication::sendEvent(search, &press);
+        }
         sendMs += nowMs() - t;
         // Everything the key left to repaint, painted now, each widget once.
         QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
@@ -191,7 +206,8 @@ int child(int argc, char **argv, double startedAt)
     auto typeWords = [&](double offset, std::vector<double> &times, int paceMs = 0) {
         moves.clear();
         for (int word = 0; word < words; ++word) {
-            const QString typed = list->List(int(qint64(list->ListCount()) * (word + offset) / words)).left(5);
+            const QString headword = list->List(int(qint64(list->ListCount()) * (word + offset) / words));
+            const QString typed = kInputMethod ? KrutiDevToUnicode(headword).left(5) : headword.left(5);
             typeWord(w, typed, times, moves, sendMs, paceMs);
             search->clear();
         }
