@@ -21,6 +21,7 @@
 #include "dictwin/dictwindow.h"
 #include "gradientlist/gradientlistbox.h"
 #include "input/krutidevconvert.h"
+#include "input/unicodepaste.h"
 #include "shell/appfonts.h"
 #include "shell/cachingstyle.h"
 #include "shell/windowsettings.h"
@@ -209,6 +210,12 @@ int child(int argc, char **argv, double startedAt)
             const QString headword = list->List(int(qint64(list->ListCount()) * (word + offset) / words));
             const QString typed = kInputMethod ? KrutiDevToUnicode(headword).left(5) : headword.left(5);
             typeWord(w, typed, times, moves, sendMs, paceMs);
+            // What was committed must be what the box holds, or the figure
+            // would time something else.
+            if (kInputMethod && search->text() != UnicodePaste::textForHindiBox(typed)) {
+                std::fprintf(stderr, "the search box holds %s after %s\n", qPrintable(search->text()), qPrintable(typed));
+                std::_Exit(1);
+            }
             search->clear();
         }
     };

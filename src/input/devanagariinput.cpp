@@ -11,6 +11,8 @@
 #include <QTextCharFormat>
 #include <QWidget>
 
+#include <algorithm>
+
 namespace {
 
 using namespace boxedit;
@@ -39,6 +41,17 @@ bool continuesSyllable(const QString &text, qsizetype i)
 }
 
 bool isWordBreak(QChar ch) { return ch.isSpace(); }
+
+// What an input method commits is Unicode text: Devanagari, or the signs and
+// digits typed between Hindi letters (a hyphen is "&" in Kruti Dev). Latin
+// letters have no Kruti Dev code and go through the key rules as typed keys.
+bool isUnicodeHindi(const QString &commit)
+{
+    if (ContainsDevanagari(commit))
+        return true;
+    return !commit.isEmpty() && std::none_of(commit.cbegin(), commit.cend(), [](QChar ch) { return ch.isLetter(); })
+           && commit.trimmed() == commit;
+}
 
 // The box's text position `position` stands at in the Unicode of `kruti`.
 int unicodePosition(const QString &kruti, int position)
@@ -92,7 +105,7 @@ bool DevanagariInput::handleInputMethod(QWidget *box, QInputMethodEvent *event)
 {
     const QString commit = event->commitString();
     const QString preedit = event->preeditString();
-    if (!m_preeditShown && !ContainsDevanagari(commit) && !ContainsDevanagari(preedit))
+    if (!m_preeditShown && !isUnicodeHindi(commit) && !ContainsDevanagari(preedit))
         return false;
     // A box that cannot be typed into takes none of it.
     if (isReadOnly(box)) {
@@ -108,7 +121,7 @@ bool DevanagariInput::handleInputMethod(QWidget *box, QInputMethodEvent *event)
         const int length = event->replacementLength();
         const int before = start < 0 ? -start : 0;
         const int after = start <= 0 ? qMax(0, length - before) : 0;
-        if (ContainsDevanagari(commit)) {
+        if (isUnicodeHindi(commit)) {
             insert(box, commit, before, after);
         } else {
             // Latin text ending a Devanagari composition goes the usual way.
@@ -213,10 +226,14 @@ void DevanagariInput::insert(QWidget *box, const QString &unicode, int removeBef
 
 bool DevanagariInput::answerQuery(QWidget *box, QInputMethodQueryEvent *event)
 {
+    constexpr Qt::InputMethodQueries textQueries = Qt::ImCursorPosition | Qt::ImAnchorPosition | Qt::ImSurroundingText
+                                                   | Qt::ImCurrentSelection | Qt::ImTextBeforeCursor | Qt::ImTextAfterCursor;
+    const Qt::InputMethodQueries queries = event->queries();
+    if (!(queries & textQueries))
+        return false;
     // The box answers first, in Kruti Dev; the text parts are then given in
     // Unicode and the positions counted in it.
     static_cast<QObject *>(box)->event(event);
-    const Qt::InputMethodQueries queries = event->queries();
     const QString surrounding = box->inputMethodQuery(Qt::ImSurroundingText).toString();
     const auto textQuery = [&](Qt::InputMethodQuery query) {
         if (queries & query)

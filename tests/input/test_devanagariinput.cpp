@@ -118,11 +118,16 @@ private slots:
             QStringLiteral("कर्तव्य"),
             QStringLiteral("राम श्याम"), // two words
         };
+        // An input method commits the signs between letters as Unicode too
+        // (the hyphen is "&" in Kruti Dev); on a keyboard they are Latin keys.
+        const QStringList committedOnly{QStringLiteral("जोड़-सा"), QStringLiteral("१२ किलो")};
         for (const char *kind : {"line", "plain"}) {
             for (const char *route : {"commit", "key"}) {
                 for (const QString &word : words)
                     QTest::addRow("%s %s %s", kind, route, qPrintable(word)) << kind << route << word;
             }
+            for (const QString &word : committedOnly)
+                QTest::addRow("%s commit %s", kind, qPrintable(word)) << kind << "commit" << word;
         }
     }
     void letterByLetter()
