@@ -8,11 +8,12 @@ packages=(
   qt6-base-dev qt6-qpa-plugins libxkbcommon-dev
   libsqlcipher-dev sqlcipher libssl-dev
   libbenchmark-dev
-  xvfb xauth x11-utils imagemagick openbox xdotool
+  xvfb xauth x11-utils x11-xserver-utils imagemagick openbox xdotool
   fonts-noto-core fonts-lohit-deva fonts-dejavu-core
   fonts-liberation2 fonts-comic-neue fonts-urw-base35
   dict-freedict-eng-hin
   python3 python3-fonttools libharfbuzz-bin
+  dbus-daemon dbus-bin at-spi2-core python3-pyatspi gir1.2-atspi-2.0
 )
 
 missing=()

@@ -1,5 +1,7 @@
 #include "input/krutidevaccessible.h"
+#include "input/boxedit.h"
 #include "input/krutidevconvert.h"
+#include "input/unicodepaste.h"
 #include "shell/appfonts.h"
 
 #include <QAbstractButton>
@@ -66,7 +68,9 @@ struct UnicodeView {
     }
 };
 
-class KrutiDevBoxAccessible : public QAccessibleWidget, public QAccessibleTextInterface {
+class KrutiDevBoxAccessible : public QAccessibleWidget,
+                              public QAccessibleTextInterface,
+                              public QAccessibleEditableTextInterface {
 public:
     explicit KrutiDevBoxAccessible(QWidget *box) : QAccessibleWidget(box, QAccessible::EditableText) {}
 
@@ -74,6 +78,8 @@ public:
     {
         if (type == QAccessible::TextInterface)
             return static_cast<QAccessibleTextInterface *>(this);
+        if (type == QAccessible::EditableTextInterface && !state().readOnly)
+            return static_cast<QAccessibleEditableTextInterface *>(this);
         return QAccessibleWidget::interface_cast(type);
     }
 
@@ -180,6 +186,17 @@ public:
         *startOffset = 0;
         *endOffset = characterCount();
         return QString();
+    }
+
+    // ----- the editable text interface: Unicode in, Kruti Dev in the box -----
+    void deleteText(int startOffset, int endOffset) override { replaceText(startOffset, endOffset, QString()); }
+    void insertText(int offset, const QString &text) override { replaceText(offset, offset, text); }
+    void replaceText(int startOffset, int endOffset, const QString &text) override
+    {
+        if (state().readOnly)
+            return;
+        const UnicodeView v = view();
+        boxedit::replaceRange(widget(), v.toKruti(startOffset), v.toKruti(endOffset), UnicodePaste::textForHindiBox(text));
     }
 
 private:

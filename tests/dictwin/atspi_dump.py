@@ -10,7 +10,6 @@ A check is tried again and again until it holds or its time is up, so the
 caller only has to wait for what the window manager does (activating a
 window) before it asks.
 """
-import re
 import sys
 import time
 
@@ -21,12 +20,15 @@ ENGLISH_WINDOW = "Nivra English to Hindi Dictionary"
 
 # The words in the store, in list order: Kruti Dev as the store holds it,
 # Unicode as a screen reader must hear it, and the English. Plain letters and
-# vowel signs only, so each has one spelling in Unicode. The lookup shows the
-# word at the top of the list, so there are enough words after the second
-# for it to scroll to the top in both windows.
+# vowel signs only, so each has one spelling in Unicode. The first is one
+# character longer in Kruti Dev ("ks" is one vowel sign), so a position
+# counted in the wrong text shows. The lookup shows the word at the top of
+# the list, so there are enough words after the second for it to scroll to
+# the top in both windows.
 WORDS = [
-    ("fdrkc", "किताब", "Book"),
+    ("yksgk", "लोहा", "Iron"),
     ("dey", "कमल", "Lotus"),
+    ("fdrkc", "किताब", "Book"),
     ("?kj", "घर", "House"),
     ("uke", "नाम", "Name"),
     ("dye", "कलम", "Pen"),
@@ -43,7 +45,6 @@ WORDS = [
     ("cdjh", "बकरी", "Goat"),
     ("eNyh", "मछली", "Fish"),
     ("rkjk", "तारा", "Star"),
-    ("yksgk", "लोहा", "Iron"),
     ("ikuh", "पानी", "Water"),
     ("lsc", "सेब", "Apple"),
     ("Hkkyw", "भालू", "Bear"),
@@ -77,10 +78,6 @@ def is_devanagari(text):
         c.isspace() or "\u0900" <= c <= "\u097f" or c in "\u200c\u200d" for c in text)
 
 
-def has_latin(text):
-    return re.search("[A-Za-z\u00c0-\u024f]", text) is not None
-
-
 def text_of(node):
     try:
         text = node.queryText()
@@ -107,10 +104,13 @@ def find_all(root, role, name=None):
     return [n for n in walk(root) if n.getRole() == role and (name is None or n.name == name)]
 
 
+ROLE_NAMES = {pyatspi.ROLE_FRAME: "window", pyatspi.ROLE_TEXT: "text box", pyatspi.ROLE_LIST: "list"}
+
+
 def find_one(root, role, name):
     found = find_all(root, role, name)
     if len(found) != 1:
-        raise Failed("%d %s named %r, expected one" % (len(found), pyatspi.Role(role).value_nick, name))
+        raise Failed("%d %s named %r, expected one" % (len(found), ROLE_NAMES[role], name))
     return found[0]
 
 
@@ -203,19 +203,26 @@ def check_hindi_start(app):
         failures.append("the list has children that are not list items")
     names = [i.name for i in items]
     for name in names:
-        if has_latin(name) or not is_devanagari(name):
+        if not is_devanagari(name):
             failures.append("list item %r is not plain Devanagari" % name)
     expect(failures, "the list's items", names, [unicode for _, unicode, _ in WORDS])
     expect(failures, "the list's description", lst.description, "%d items" % len(WORDS))
     # The first word is selected, and only it.
-    expect(failures, "the selected items", selected_items(items), ["किताब"])
+    _, first, english = WORDS[0]
+    expect(failures, "the selected items", selected_items(items), [first])
 
-    # The search box holds the selected word, read in Unicode.
+    # The search box holds the selected word, read in Unicode, wholly
+    # selected, with its length and the selection counted in Unicode too.
     text = text_of(search)
-    expect(failures, "the search box's text", text, "किताब")
+    expect(failures, "the search box's text", text, first)
     expect_devanagari(failures, "the search box's text", text)
     expect(failures, "the search box has the focus", has_state(search, pyatspi.STATE_FOCUSED), True)
-    expect(failures, "the translation", text_of(translation), "Book")
+    box = search.queryText()
+    expect(failures, "the search box's character count", box.characterCount, len(first))
+    expect(failures, "the search box's selections", box.getNSelections(), 1)
+    if box.getNSelections() == 1:
+        expect(failures, "the search box's selection", tuple(box.getSelection(0)), (0, len(first)))
+    expect(failures, "the translation", text_of(translation), english)
     return failures
 
 
@@ -227,7 +234,8 @@ def check_hindi_typed(app, word, english):
     text = text_of(search)
     expect(failures, "the search box's text", text, word)
     expect_devanagari(failures, "the search box's text", text)
-    expect(failures, "the search box's character count", search.queryText().characterCount, len(word))
+    box = search.queryText()
+    expect(failures, "the search box's caret", box.caretOffset, len(word))
     expect(failures, "the translation", text_of(translation), english)
     return failures
 
@@ -256,6 +264,7 @@ def check_english(app, word, hindi):
     text = text_of(translation)
     expect(failures, "the Hindi meaning", text, hindi)
     expect_devanagari(failures, "the Hindi meaning", text)
+    expect(failures, "the Hindi meaning's character count", translation.queryText().characterCount, len(hindi))
     return failures
 
 
@@ -268,9 +277,8 @@ def check_no_kruti_dev(app):
         for what, value in (("name", node.name), ("description", node.description), ("text", text_of(node))):
             leaked = codes.intersection((value or "").split())
             if leaked:
-                failures.append("%s %s of a %s: %r holds Kruti Dev %s"
-                                % (what, node.name and repr(node.name) or "", node.getRoleName(),
-                                   value, sorted(leaked)))
+                failures.append("the %s of a %s named %r is %r: Kruti Dev %s"
+                                % (what, node.getRoleName(), node.name, value, ", ".join(sorted(leaked))))
     return failures
 
 

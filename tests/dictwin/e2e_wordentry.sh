@@ -13,7 +13,7 @@ chmod 700 "$work/runtime"
 export XDG_CONFIG_HOME=$work/config XDG_RUNTIME_DIR=$work/runtime NIVRA_STORE_DIR=$work/store PROGRAM=$program
 unset QT_QPA_PLATFORM NIVRA_STORE_PASSWORD
 
-xvfb-run -a -s "-screen 0 1024x768x24" bash -c '
+xvfb-run -a -s "-screen 0 1024x768x24 -noreset" bash -c '
   set -euo pipefail
   store=$NIVRA_STORE_DIR/Divev.mdb
   hindi="Nivra Hindi to English Dictionary"

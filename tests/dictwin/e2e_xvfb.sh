@@ -12,7 +12,7 @@ chmod 700 "$work/runtime"
 export XDG_CONFIG_HOME=$work/config XDG_RUNTIME_DIR=$work/runtime NIVRA_STORE_DIR=$work/store WORK=$work PROGRAM=$program
 unset QT_QPA_PLATFORM
 
-xvfb-run -a -s "-screen 0 1024x768x24" bash -c '
+xvfb-run -a -s "-screen 0 1024x768x24 -noreset" bash -c '
   set -euo pipefail
   "$PROGRAM" & pid=$!
   trap "kill $pid 2>/dev/null || true" EXIT

@@ -96,6 +96,20 @@ private slots:
         QCOMPARE(text->selectionCount(), 0);
     }
 
+    // A screen reader's edits arrive in Unicode and land as Kruti Dev.
+    void editsThroughTheScreenReader()
+    {
+        auto box = krutiBox<QLineEdit>(QStringLiteral("fdrkc dey"));
+        QAccessibleEditableTextInterface *edit = QAccessible::queryAccessibleInterface(box.get())->editableTextInterface();
+        QVERIFY(edit);
+        edit->replaceText(6, 9, QStringLiteral("पानी"));
+        QCOMPARE(box->text(), QStringLiteral("fdrkc ikuh"));
+        edit->insertText(0, QStringLiteral("नई "));
+        QCOMPARE(box->text(), QStringLiteral("ubZ fdrkc ikuh"));
+        edit->deleteText(0, 3);
+        QCOMPARE(box->text(), QStringLiteral("fdrkc ikuh"));
+    }
+
     void readOnlyBoxIsNotEditable()
     {
         auto box = krutiBox<QPlainTextEdit>(QStringLiteral("lsc"));
@@ -103,6 +117,7 @@ private slots:
         const QAccessible::State state = QAccessible::queryAccessibleInterface(box.get())->state();
         QVERIFY(state.readOnly);
         QVERIFY(!state.editable);
+        QVERIFY(!QAccessible::queryAccessibleInterface(box.get())->editableTextInterface());
         QVERIFY(state.multiLine);
     }
 
