@@ -5,6 +5,7 @@
 #include "dictwin/clickablepicture.h"
 #include "dictwin/dictprofile.h"
 #include "gradientlist/gradientlistbox.h"
+#include "input/onscreenkeyboard.h"
 #include "input/krutidevaccessible.h"
 #include "shell/twips.h"
 
@@ -66,6 +67,18 @@ QPlainTextEdit *makeTextBox(QWidget *parent, const QString &name, const ControlS
     if (!framed)
         t->setFrameShape(QFrame::NoFrame);
     return t;
+}
+
+// A keyboard at its place; its size is the layout's.
+OnScreenKeyboard *makeKeyboard(QWidget *parent, const QString &name, KeyboardLayout layout, const QString &keyPrefix,
+                               const Place &where, quint32 colour)
+{
+    auto *keyboard = new OnScreenKeyboard(layout, keyPrefix, parent);
+    keyboard->setObjectName(name);
+    const QSize size = onScreenKeyboardSize(layout);
+    keyboard->setGeometry(pixels({where.left, where.top, size.width(), size.height()}));
+    dialogs::setBackground(keyboard, colour);
+    return keyboard;
 }
 
 QFrame *makeFrame(QWidget *parent, const QString &name, const Place &where, qint64 colour)
@@ -144,10 +157,8 @@ void buildEntryPanels(QWidget *client, const DictProfile &profile, DictControls 
     c.txthindiword->setEnabled(false);
     c.txtedithindi->setEnabled(false);
 
-    // The editing keyboard's keys arrive with the keyboards; its frame
-    // already takes its place below the panels.
-    c.frakeyboard1 = makeFrame(client, QStringLiteral("frakeyboard1"), profile.editKeyboard, profile.panelColour);
-    c.frakeyboard1->setFrameShape(QFrame::NoFrame);
+    c.frakeyboard1 = makeKeyboard(client, QStringLiteral("frakeyboard1"), KeyboardLayout::Editing,
+                                  QStringLiteral("bk"), profile.editKeyboard, profile.keyboardColour);
 }
 
 } // namespace
@@ -235,6 +246,9 @@ DictControls buildDictControls(QWidget *client, const DictProfile &profile)
 
     c.lbltrans2 = makeTextBox(c.frmmain, QStringLiteral("lbltrans2"), profile.translationBox, true);
     c.lbltrans2->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    if (profile.lookupKeyboard)
+        c.frakeyboard = makeKeyboard(c.frmmain, QStringLiteral("frakeyboard"), KeyboardLayout::Lookup, QStringLiteral("k"),
+                                     *profile.lookupKeyboard, profile.keyboardColour);
 
     c.framedbloading = new QFrame(client);
     c.framedbloading->setObjectName(QStringLiteral("framedbloading"));

@@ -10,6 +10,8 @@ class QPushButton;
 class QRadioButton;
 class QWidget;
 
+class OnScreenKeyboard;
+
 namespace nivra {
 
 class ClickablePicture;
@@ -51,7 +53,10 @@ struct DictControls
     QWidget *txtediteng = nullptr;
     QPushButton *cmdupdate = nullptr;
     QPushButton *cmdeditcancel = nullptr;
-    QFrame *frakeyboard1 = nullptr;
+    // The on-screen keyboards: the lookup one (Hindi window only, inside
+    // frmmain) and the editing one below the panels.
+    OnScreenKeyboard *frakeyboard = nullptr;
+    OnScreenKeyboard *frakeyboard1 = nullptr;
 };
 
 // Builds the controls inside the window's central widget.

@@ -167,6 +167,8 @@ const DictProfile &hindiToEnglishProfile()
             panelButton("cmdeditcancel", {5760, 240, 855, 375}, "&Cancel", "Cancel", face),
         }, names({"txteditno", "txtedithindi", "txtediteng", "cmdupdate", "cmdeditcancel"})};
         p.editKeyboard = {125, 3000, 6975, 3495};
+        p.lookupKeyboard = Place{3240, 2640, 3855, 4095};
+        p.keyboardColour = 0xC0FFC0;
         return p;
     }();
     return p;
@@ -255,6 +257,7 @@ const DictProfile &englishToHindiProfile()
             panelButton("cmdeditcancel", {5760, 240, 855, 375}, "&Cancel", "Cancel", face),
         }, names({"txteditno", "txtediteng", "txtedithindi", "cmdupdate", "cmdeditcancel"})};
         p.editKeyboard = {120, 2760, 6975, 3495};
+        p.keyboardColour = 0xC0FFFF;
         return p;
     }();
     return p;

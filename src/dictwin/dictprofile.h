@@ -4,6 +4,8 @@
 #include <QStringList>
 #include <QVector>
 
+#include <optional>
+
 namespace nivra {
 
 namespace store {
@@ -139,6 +141,10 @@ struct DictProfile
     EntryPanelLayout addPanel;      // frameaddword
     EntryPanelLayout editPanel;     // frameeditword
     Place editKeyboard;           // frakeyboard1
+    // The lookup keyboard inside frmmain (frakeyboard), where the window has
+    // one; the keyboards' background.
+    std::optional<Place> lookupKeyboard;
+    quint32 keyboardColour = 0;
 };
 
 const DictProfile &hindiToEnglishProfile();

@@ -10,6 +10,7 @@
 #include "input/devanagariinput.h"
 #include "input/krutidevaccessible.h"
 #include "input/krutidevconvert.h"
+#include "input/onscreenkeyboard.h"
 #include "input/keytranslator.h"
 #include "input/unicodecopy.h"
 #include "input/unicodepaste.h"
@@ -235,6 +236,7 @@ void DictWindow::connectHandlers()
     connect(m_c.lblImage2, &ClickablePicture::clicked, this, [this] { lblImage2_Click(); });
 
     connectEntryPanels();
+    connectKeyboards();
 
     // A selected input-mode option sets the check marks of both windows.
     for (QRadioButton *b : std::as_const(m_c.options)) {

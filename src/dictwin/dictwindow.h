@@ -85,6 +85,9 @@ public:
     void cmdupdate_Click();
     void cmdeditcancel_Click();
 
+    // A key of an on-screen keyboard pressed (number 1 to 93).
+    void keyboardKey_Click(int number);
+
     // Sets the four check marks of both windows from the input mode.
     void SyncSearchLanguageMenus();
 
@@ -105,6 +108,9 @@ private:
     void centreOnPrimaryScreen();
     void connectHandlers();
     void exposeToScreenReaders();
+    // On-screen keyboards, in keyboardkeys.cpp.
+    void connectKeyboards();
+    QWidget *keyboardTarget() const;
     void fillList();
     void showSerial(qint64 serial, bool fromFocus);
     void showSelectedWord(bool fromFocus);

@@ -1,10 +1,8 @@
 #include "input/keyboardpicture.h"
-#include "input/keyboardpictureaccessible.h"
 
 #include "input/krutidevconvert.h"
 #include "input/krutidevtext.h"
 
-#include <QAccessible>
 #include <QFontMetricsF>
 #include <QHelpEvent>
 #include <QPaintEvent>
@@ -38,11 +36,7 @@ KeyboardPicture::KeyboardPicture(nivra::KeyboardChart chart, bool withShift, QWi
     , m_withShift(withShift)
     , m_codeFont(QStringLiteral("Kruti Dev 010"))
 {
-    static const bool readable = [] {
-        QAccessible::installFactory(keyboardPictureAccessibleFactory);
-        return true;
-    }();
-    Q_UNUSED(readable);
+    installAccessibleKeys();
     for (int i = 0; i < m_keys.size(); ++i) {
         if (i == 0 || m_keys[i].place.top() != m_keys[i - 1].place.top())
             m_rowStart << i;
@@ -202,4 +196,10 @@ QString KeyboardPicture::describeKey(int index) const
         return tr("%1 types nothing in this mode").arg(key.legend);
     const QString kruti(KrutiDevText::charForCode(quint8(key.code)));
     return tr("%1 types %2").arg(key.legend, KrutiDevToUnicode(kruti));
+}
+
+QString KeyboardPicture::accessibleKeyName(int index) const
+{
+    const QString said = describeKey(index);
+    return said.isEmpty() && index >= 0 && index < m_keys.size() ? m_keys[index].legend : said;
 }

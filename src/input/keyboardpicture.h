@@ -1,5 +1,6 @@
 #pragma once
 
+#include "input/accessiblekeys.h"
 #include "input/chartkeys.h"
 
 #include <QWidget>
@@ -8,7 +9,7 @@
 // corner and, large, the Kruti Dev code it gives, in "Kruti Dev 010". Keys
 // that give nothing in the chart's mode are drawn greyed. Hovering a key
 // tells in a tooltip what it gives, in Unicode Devanagari.
-class KeyboardPicture : public QWidget
+class KeyboardPicture : public QWidget, public AccessibleKeys
 {
     Q_OBJECT
 
@@ -26,6 +27,13 @@ public:
     QString describeKey(int index) const;
 
     QSize sizeHint() const override;
+
+    // Screen readers read the chart key by key.
+    int accessibleKeyCount() const override { return int(m_keys.size()); }
+    QRect accessibleKeyRect(int index) const override { return keyRect(index); }
+    QString accessibleKeyName(int index) const override;
+    int accessibleKeyAt(const QPoint &position) const override { return keyAt(position); }
+    QAccessible::Role accessibleKeyRole() const override { return QAccessible::StaticText; }
 
 protected:
     bool event(QEvent *event) override;

@@ -7,6 +7,7 @@
 #include "dictwin/clickablepicture.h"
 #include "dictwin/dictcontrols.h"
 #include "dictwin/entrybox.h"
+#include "input/onscreenkeyboard.h"
 #include "shell/twips.h"
 #include "store/connection.h"
 #include "store/storeconfig.h"
