@@ -118,14 +118,18 @@ void OnScreenKeyboard::press(int number)
 void OnScreenKeyboard::mousePressEvent(QMouseEvent *event)
 {
     event->accept();
+    m_lastPress = event->timestamp();
     press(keyAt(event->position()));
 }
 
-// The second press of a double click is a press like any other.
+// The second press of a double click is a press like any other: it arrives
+// as a press followed by the double click of the same moment, which must not
+// act again; alone, the double click stands for the press.
 void OnScreenKeyboard::mouseDoubleClickEvent(QMouseEvent *event)
 {
     event->accept();
-    press(keyAt(event->position()));
+    if (event->timestamp() != m_lastPress)
+        press(keyAt(event->position()));
 }
 
 bool OnScreenKeyboard::event(QEvent *event)

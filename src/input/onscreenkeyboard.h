@@ -62,5 +62,6 @@ private:
     QFont m_hindiFont;
     QFont m_englishFont;
     int m_flashed = 0;
+    quint64 m_lastPress = 0; // when the last press came, to know its double click
     QTimer m_flash;
 };
