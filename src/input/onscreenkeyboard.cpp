@@ -6,6 +6,7 @@
 #include <QHelpEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPainterPath>
 #include <QToolTip>
 
 #include <cmath>
@@ -103,6 +104,20 @@ QString OnScreenKeyboard::describeKey(int number) const
     return KrutiDevToUnicode(k.text);
 }
 
+QRectF OnScreenKeyboard::inkOf(int number) const
+{
+    if (m_ink.isEmpty()) {
+        m_ink.resize(nivra::kOnScreenKeyCount);
+        for (int n = 1; n <= nivra::kOnScreenKeyCount; ++n) {
+            const OnScreenKey &k = key(n);
+            QPainterPath outline;
+            outline.addText(0, 0, k.englishCaption() ? m_englishFont : m_hindiFont, k.caption);
+            m_ink[n - 1] = outline.boundingRect();
+        }
+    }
+    return m_ink.at(number - 1);
+}
+
 void OnScreenKeyboard::press(int number)
 {
     if (number < 1 || number > nivra::kOnScreenKeyCount)
@@ -178,6 +193,9 @@ void OnScreenKeyboard::paintEvent(QPaintEvent *event)
         painter.fillRect(QRectF(r.right() - line, r.top(), line, r.height()), kBorderColour);
         painter.setFont(k.englishCaption() ? m_englishFont : m_hindiFont);
         painter.setPen(kCaptionColour);
-        painter.drawText(r, Qt::AlignCenter, k.caption);
+        // Kruti Dev captions are glyph pieces (a vowel sign, a half letter)
+        // whose advances say nothing of where their ink is: the ink is
+        // centred, as a reader expects to see it.
+        painter.drawText(r.center() - inkOf(n).center(), k.caption);
     }
 }

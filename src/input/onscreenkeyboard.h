@@ -53,6 +53,8 @@ protected:
 
 private:
     void press(int number);
+    // Where a key's caption puts ink, around its baseline origin.
+    QRectF inkOf(int number) const;
     // Twips to logical pixels, rounded to whole device pixels.
     qreal snappedX(int twips) const;
     qreal snappedY(int twips) const;
@@ -61,6 +63,7 @@ private:
     QString m_prefix;
     QFont m_hindiFont;
     QFont m_englishFont;
+    mutable QVector<QRectF> m_ink; // by key, made at the first paint
     int m_flashed = 0;
     quint64 m_lastPress = 0; // when the last press came, to know its double click
     QTimer m_flash;
