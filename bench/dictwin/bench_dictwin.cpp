@@ -16,11 +16,15 @@
 // With NIVRA_BENCH_IME=1 the typing is Hindi through an input method
 // instead: the headword's first five Unicode letters, each an input method
 // commit of one code point (क, ि, ...), timed to the translation shown.
+// With NIVRA_BENCH_KEYBOARD=1 the headword's first codes are clicked on the
+// lookup keyboard instead, as far as a key writes each code alone; with
+// NIVRA_BENCH_KEYBOARD=2 the same codes are typed, for comparison.
 #include "dictwin/dictcontrols.h"
 #include "dictwin/dictforms.h"
 #include "dictwin/dictwindow.h"
 #include "gradientlist/gradientlistbox.h"
 #include "input/krutidevconvert.h"
+#include "input/onscreenkeyboard.h"
 #include "input/unicodepaste.h"
 #include "shell/appfonts.h"
 #include "shell/cachingstyle.h"
@@ -32,6 +36,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QProcess>
@@ -53,6 +58,32 @@ namespace {
 
 // Hindi typed through an input method, as Unicode commits.
 const bool kInputMethod = qEnvironmentVariableIntValue("NIVRA_BENCH_IME") != 0;
+
+// Hindi clicked on the on-screen lookup keyboard.
+const bool kClickable = qEnvironmentVariableIntValue("NIVRA_BENCH_KEYBOARD") != 0;
+const bool kOnScreen = qEnvironmentVariableIntValue("NIVRA_BENCH_KEYBOARD") == 1;
+
+// The lookup keyboard's key that writes a code alone, or 0.
+int keyWriting(QChar ch)
+{
+    for (const nivra::OnScreenKey &key : nivra::onScreenKeys(nivra::KeyboardLayout::Lookup)) {
+        if (key.action == nivra::OnScreenKey::Write && key.text == QString(ch))
+            return key.number;
+    }
+    return 0;
+}
+
+// The headword's beginning as far as keys write it, code by code.
+QString clickable(const QString &headword)
+{
+    QString typed;
+    for (QChar ch : headword.left(5)) {
+        if (!keyWriting(ch))
+            break;
+        typed += ch;
+    }
+    return typed;
+}
 
 // A quick typist's pace: a key every tenth of a second.
 constexpr int kPaceMs = 100;
@@ -135,7 +166,16 @@ public:
         const double t = nowMs();
         // As a keyboard sends it: the key's code (Latin-1 keys are coded by
         // their capital) along with the character.
-        if (kInputMethod) {
+        if (kOnScreen) {
+            OnScreenKeyboard *keyboard = w.controls().frakeyboard;
+            const QPointF at = keyboard->keyRect(keyWriting(ch)).center();
+            QMouseEvent press(QEvent::MouseButtonPress, at, keyboard->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton,
+                              Qt::NoModifier);
+            QCoreApplication::sendEvent(keyboard, &press);
+            QMouseEvent release(QEvent::MouseButtonRelease, at, keyboard->mapToGlobal(at), Qt::LeftButton, Qt::NoButton,
+                                Qt::NoModifier);
+            QCoreApplication::sendEvent(keyboard, &release);
+        } else if (kInputMethod) {
             QInputMethodEvent commit;
             commit.setCommitString(QString(ch));
             QCoreApplication::sendEvent(search, &commit);
@@ -208,11 +248,14 @@ int child(int argc, char **argv, double startedAt)
         moves.clear();
         for (int word = 0; word < words; ++word) {
             const QString headword = list->List(int(qint64(list->ListCount()) * (word + offset) / words));
-            const QString typed = kInputMethod ? KrutiDevToUnicode(headword).left(5) : headword.left(5);
+            const QString typed = kInputMethod ? KrutiDevToUnicode(headword).left(5)
+                                  : kClickable ? clickable(headword)
+                                               : headword.left(5);
             typeWord(w, typed, times, moves, sendMs, paceMs);
             // What was committed must be what the box holds, or the figure
             // would time something else.
-            if (kInputMethod && search->text() != UnicodePaste::textForHindiBox(typed)) {
+            const QString expected = kInputMethod ? UnicodePaste::textForHindiBox(typed) : typed;
+            if ((kInputMethod || kClickable) && search->text() != expected) {
                 std::fprintf(stderr, "the search box holds %s after %s\n", qPrintable(search->text()), qPrintable(typed));
                 std::_Exit(1);
             }

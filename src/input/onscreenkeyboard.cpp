@@ -7,6 +7,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
+#include <QFontMetricsF>
 #include <QToolTip>
 
 #include <cmath>
@@ -72,9 +73,18 @@ QRectF OnScreenKeyboard::keyRect(int number) const
 {
     if (number < 1 || number > nivra::kOnScreenKeyCount)
         return QRectF();
-    const QRect &place = key(number).place;
-    const qreal left = snappedX(place.left()), top = snappedY(place.top());
-    return QRectF(left, top, snappedX(place.left() + place.width()) - left, snappedY(place.top() + place.height()) - top);
+    // Laid out once for each screen scale the keyboard is shown at.
+    if (m_rects.isEmpty() || m_rectsRatio != devicePixelRatioF()) {
+        m_rectsRatio = devicePixelRatioF();
+        m_rects.resize(nivra::kOnScreenKeyCount);
+        for (int n = 1; n <= nivra::kOnScreenKeyCount; ++n) {
+            const QRect &place = key(n).place;
+            const qreal left = snappedX(place.left()), top = snappedY(place.top());
+            m_rects[n - 1] = QRectF(left, top, snappedX(place.left() + place.width()) - left,
+                                    snappedY(place.top() + place.height()) - top);
+        }
+    }
+    return m_rects.at(number - 1);
 }
 
 int OnScreenKeyboard::keyAt(const QPointF &position) const
@@ -104,18 +114,36 @@ QString OnScreenKeyboard::describeKey(int number) const
     return KrutiDevToUnicode(k.text);
 }
 
-QRectF OnScreenKeyboard::inkOf(int number) const
+const QStaticText &OnScreenKeyboard::caption(int number) const
 {
-    if (m_ink.isEmpty()) {
-        m_ink.resize(nivra::kOnScreenKeyCount);
+    if (m_captions.isEmpty()) {
+        m_captions.resize(nivra::kOnScreenKeyCount);
         for (int n = 1; n <= nivra::kOnScreenKeyCount; ++n) {
             const OnScreenKey &k = key(n);
-            QPainterPath outline;
-            outline.addText(0, 0, k.englishCaption() ? m_englishFont : m_hindiFont, k.caption);
-            m_ink[n - 1] = outline.boundingRect();
+            QStaticText &text = m_captions[n - 1];
+            text.setText(k.caption);
+            text.setTextFormat(Qt::PlainText);
+            text.setPerformanceHint(QStaticText::AggressiveCaching);
+            text.prepare(QTransform(), k.englishCaption() ? m_englishFont : m_hindiFont);
         }
     }
-    return m_ink.at(number - 1);
+    return m_captions.at(number - 1);
+}
+
+QPointF OnScreenKeyboard::captionOffset(int number) const
+{
+    if (m_captionOffsets.isEmpty()) {
+        m_captionOffsets.resize(nivra::kOnScreenKeyCount);
+        for (int n = 1; n <= nivra::kOnScreenKeyCount; ++n) {
+            const OnScreenKey &k = key(n);
+            const QFont &font = k.englishCaption() ? m_englishFont : m_hindiFont;
+            QPainterPath outline;
+            outline.addText(0, 0, font, k.caption);
+            // A static text is placed by its top left, a baseline ascent above.
+            m_captionOffsets[n - 1] = -outline.boundingRect().center() - QPointF(0, QFontMetricsF(font).ascent());
+        }
+    }
+    return m_captionOffsets.at(number - 1);
 }
 
 void OnScreenKeyboard::press(int number)
@@ -193,9 +221,6 @@ void OnScreenKeyboard::paintEvent(QPaintEvent *event)
         painter.fillRect(QRectF(r.right() - line, r.top(), line, r.height()), kBorderColour);
         painter.setFont(k.englishCaption() ? m_englishFont : m_hindiFont);
         painter.setPen(kCaptionColour);
-        // Kruti Dev captions are glyph pieces (a vowel sign, a half letter)
-        // whose advances say nothing of where their ink is: the ink is
-        // centred, as a reader expects to see it.
-        painter.drawText(r.center() - inkOf(n).center(), k.caption);
+        painter.drawStaticText(r.center() + captionOffset(n), caption(n));
     }
 }

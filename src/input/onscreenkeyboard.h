@@ -4,6 +4,7 @@
 #include "input/onscreenkeys.h"
 
 #include <QFrame>
+#include <QStaticText>
 #include <QTimer>
 
 // An on-screen Hindi keyboard: the 93 keys of a layout drawn as captioned
@@ -53,8 +54,12 @@ protected:
 
 private:
     void press(int number);
-    // Where a key's caption puts ink, around its baseline origin.
-    QRectF inkOf(int number) const;
+    // Where a key's caption is drawn from its key's centre: Kruti Dev
+    // captions are glyph pieces (a vowel sign, a half letter) whose advances
+    // say nothing of where their ink is, so the ink is centred.
+    QPointF captionOffset(int number) const;
+    // A key's caption laid out once.
+    const QStaticText &caption(int number) const;
     // Twips to logical pixels, rounded to whole device pixels.
     qreal snappedX(int twips) const;
     qreal snappedY(int twips) const;
@@ -63,7 +68,11 @@ private:
     QString m_prefix;
     QFont m_hindiFont;
     QFont m_englishFont;
-    mutable QVector<QRectF> m_ink; // by key, made at the first paint
+    // By key, made when first needed.
+    mutable QVector<QPointF> m_captionOffsets;
+    mutable QVector<QStaticText> m_captions;
+    mutable QVector<QRectF> m_rects;
+    mutable qreal m_rectsRatio = 0;
     int m_flashed = 0;
     quint64 m_lastPress = 0; // when the last press came, to know its double click
     QTimer m_flash;

@@ -1,0 +1,78 @@
+// What the three on-screen keyboards cost the dictionary: the time to make
+// them and paint the one shown at start (the lookup keyboard), and the heap
+// they hold once all three have been painted.
+//
+//   build/bench/bench_keyboards [rounds]
+//
+// Prints the median of the rounds.
+#include "input/onscreenkeyboard.h"
+#include "shell/appfonts.h"
+
+#include <QApplication>
+#include <QImage>
+#include <QPainter>
+
+#include <algorithm>
+#include <cstdio>
+#include <ctime>
+#include <malloc.h>
+#include <memory>
+#include <vector>
+
+namespace {
+
+double nowMs()
+{
+    timespec ts{};
+    clock_gettime(CLOCK_MONOTONIC, &ts);
+    return ts.tv_sec * 1e3 + ts.tv_nsec / 1e6;
+}
+
+double median(std::vector<double> v)
+{
+    std::sort(v.begin(), v.end());
+    return v.empty() ? 0 : v[v.size() / 2];
+}
+
+size_t heapInUse() { return mallinfo2().uordblks; }
+
+void paint(OnScreenKeyboard &keyboard)
+{
+    QImage image(keyboard.size(), QImage::Format_ARGB32_Premultiplied);
+    keyboard.render(&image);
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QApplication app(argc, argv);
+    nivra::installApplicationFonts();
+    const int rounds = argc > 1 ? std::max(1, atoi(argv[1])) : 21;
+    // The fonts' first use is the program's anyway (its boxes use them).
+    {
+        OnScreenKeyboard warm(nivra::KeyboardLayout::Lookup, QStringLiteral("k"));
+        warm.resize(257, 273);
+        paint(warm);
+    }
+    std::vector<double> startMs, heapKiB;
+    for (int r = 0; r < rounds; ++r) {
+        QWidget window;
+        const size_t heapBefore = heapInUse();
+        const double t = nowMs();
+        auto *lookup = new OnScreenKeyboard(nivra::KeyboardLayout::Lookup, QStringLiteral("k"), &window);
+        auto *editHindi = new OnScreenKeyboard(nivra::KeyboardLayout::Editing, QStringLiteral("bk"), &window);
+        auto *editEnglish = new OnScreenKeyboard(nivra::KeyboardLayout::Editing, QStringLiteral("bk"), &window);
+        lookup->resize(257, 273);
+        paint(*lookup);
+        startMs.push_back(nowMs() - t);
+        for (OnScreenKeyboard *k : {editHindi, editEnglish}) {
+            k->resize(465, 233);
+            paint(*k);
+        }
+        heapKiB.push_back((double(heapInUse()) - double(heapBefore)) / 1024.0);
+    }
+    std::printf("three keyboards made, the lookup one painted: %.3f ms (median of %d)\n", median(startMs), rounds);
+    std::printf("heap they hold, all three painted:            %.1f KiB\n", median(heapKiB));
+    return 0;
+}
