@@ -4,7 +4,8 @@
 //
 //   build/bench/bench_keyboards [rounds]
 //
-// Prints the median of the rounds.
+// Prints the first making and painting in the process (cold: fonts and
+// glyphs not yet used, as at start-up) and the median of the rounds after.
 #include "input/onscreenkeyboard.h"
 #include "shell/appfonts.h"
 
@@ -49,11 +50,13 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     nivra::installApplicationFonts();
     const int rounds = argc > 1 ? std::max(1, atoi(argv[1])) : 21;
-    // The fonts' first use is the program's anyway (its boxes use them).
+    double coldMs = 0;
     {
-        OnScreenKeyboard warm(nivra::KeyboardLayout::Lookup, QStringLiteral("k"));
-        warm.resize(257, 273);
-        paint(warm);
+        const double t = nowMs();
+        OnScreenKeyboard cold(nivra::KeyboardLayout::Lookup, QStringLiteral("k"));
+        cold.resize(257, 273);
+        paint(cold);
+        coldMs = nowMs() - t;
     }
     std::vector<double> startMs, heapKiB;
     for (int r = 0; r < rounds; ++r) {
@@ -72,6 +75,7 @@ int main(int argc, char **argv)
         }
         heapKiB.push_back((double(heapInUse()) - double(heapBefore)) / 1024.0);
     }
+    std::printf("the lookup keyboard made and painted, cold:   %.3f ms\n", coldMs);
     std::printf("three keyboards made, the lookup one painted: %.3f ms (median of %d)\n", median(startMs), rounds);
     std::printf("heap they hold, all three painted:            %.1f KiB\n", median(heapKiB));
     return 0;

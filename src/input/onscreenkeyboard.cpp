@@ -6,7 +6,6 @@
 #include <QHelpEvent>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QPainterPath>
 #include <QFontMetricsF>
 #include <QToolTip>
 
@@ -136,11 +135,17 @@ QPointF OnScreenKeyboard::captionOffset(int number) const
         m_captionOffsets.resize(nivra::kOnScreenKeyCount);
         for (int n = 1; n <= nivra::kOnScreenKeyCount; ++n) {
             const OnScreenKey &k = key(n);
-            const QFont &font = k.englishCaption() ? m_englishFont : m_hindiFont;
-            QPainterPath outline;
-            outline.addText(0, 0, font, k.caption);
+            const QFontMetricsF metrics(k.englishCaption() ? m_englishFont : m_hindiFont);
+            // The ink of each glyph where the caption puts it (the string
+            // measures give none for a glyph without advance).
+            QRectF ink;
+            qreal x = 0;
+            for (QChar ch : k.caption) {
+                ink |= metrics.boundingRect(ch).translated(x, 0);
+                x += metrics.horizontalAdvance(ch);
+            }
             // A static text is placed by its top left, a baseline ascent above.
-            m_captionOffsets[n - 1] = -outline.boundingRect().center() - QPointF(0, QFontMetricsF(font).ascent());
+            m_captionOffsets[n - 1] = -ink.center() - QPointF(0, metrics.ascent());
         }
     }
     return m_captionOffsets.at(number - 1);
