@@ -3,16 +3,19 @@
 #include "store/connectionstring.h"
 #include "store/storeerror.h"
 #include "store/leftovers.h"
+#include "store/sidecars.h"
 #include "store/storekey.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QUrl>
 
 #include <sqlcipher/sqlite3.h>
 
 #include <cstring>
+#include <optional>
 
 namespace nivra::store {
 
@@ -85,16 +88,24 @@ StoreError openFailure(const QString &path, int rc, const QString &reason)
                               .arg(QDir::toNativeSeparators(path), reason));
 }
 
+// How the store file is opened: for use, or only to check the key, read
+// only with the engine told to leave any journal or WAL beside it alone.
+enum class OpenFor { Use, KeyCheck };
+
 // Opens and keys the file and checks the key by reading the table list.
 // Returns the engine's result; `key` is wiped.
-int openKeyed(const QString &path, QByteArray key, sqlite3 **out, bool *hasDict, bool *hasDicteng)
+int openKeyed(const QString &path, OpenFor purpose, QByteArray key, sqlite3 **out, bool *hasDict, bool *hasDicteng)
 {
     sqlite3 *db = nullptr;
-    const QByteArray nativePath = QFile::encodeName(path);
     // Never SQLITE_OPEN_CREATE here: a file that vanished since the check is
     // an error, not an invitation to make an empty one.
     // One thread uses a connection at a time: the engine's own locking only costs.
-    int rc = sqlite3_open_v2(nativePath.constData(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
+    const QByteArray target = purpose == OpenFor::Use
+        ? QFile::encodeName(path)
+        : QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath()).toEncoded() + "?mode=ro&immutable=1";
+    const int flags = purpose == OpenFor::Use ? SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX
+                                              : SQLITE_OPEN_READONLY | SQLITE_OPEN_URI | SQLITE_OPEN_NOMUTEX;
+    int rc = sqlite3_open_v2(target.constData(), &db, flags, nullptr);
     if (rc != SQLITE_OK) {
         sqlite3_close(db);
         wipe(key);
@@ -162,27 +173,89 @@ void Connection::Open(const QString &connectionString)
     openExisting(path, key);
 }
 
-void Connection::openExisting(const QString &path, const QByteArray &passwordKey)
+namespace {
+
+// Opens the store with the password: the key worked out from it is the
+// engine's own for its default settings; a file keyed some other way still
+// opens with the password itself.
+int openWithPassword(const QString &path, OpenFor purpose, const QByteArray &passwordKey, sqlite3 **db,
+                     bool *hasDict, bool *hasDicteng)
 {
     QByteArray password = passwordKey;
+    int rc = SQLITE_NOTADB;
+    const QByteArray salt = storeSalt(path);
+    if (!salt.isEmpty())
+        rc = openKeyed(path, purpose, rawStoreKey(password, salt), db, hasDict, hasDicteng);
+    if (rc == SQLITE_NOTADB)
+        rc = openKeyed(path, purpose, password, db, hasDict, hasDicteng);
+    wipe(password);
+    return rc;
+}
+
+// Whether every page of the store reads as it should.
+bool passesQuickCheck(sqlite3 *db)
+{
+    sqlite3_stmt *check = nullptr;
+    bool ok = sqlite3_prepare_v2(db, "PRAGMA quick_check", -1, &check, nullptr) == SQLITE_OK
+              && sqlite3_step(check) == SQLITE_ROW
+              && qstrcmp(reinterpret_cast<const char *>(sqlite3_column_text(check, 0)), "ok") == 0
+              && sqlite3_step(check) == SQLITE_DONE;
+    sqlite3_finalize(check);
+    return ok;
+}
+
+QString fileNames(const QStringList &paths)
+{
+    QStringList names;
+    for (const QString &path : paths)
+        names << QFileInfo(path).fileName();
+    return names.join(QStringLiteral(" and "));
+}
+
+} // namespace
+
+void Connection::openExisting(const QString &path, const QByteArray &passwordKey)
+{
     bool hasDict = false;
     bool hasDicteng = false;
     sqlite3 *db = nullptr;
-    int rc = SQLITE_NOTADB;
-    // The key worked out here is the engine's own for its default settings;
-    // a file keyed some other way still opens with the password itself.
-    const QByteArray salt = storeSalt(path);
-    if (!salt.isEmpty())
-        rc = openKeyed(path, rawStoreKey(password, salt), &db, &hasDict, &hasDicteng);
-    if (rc == SQLITE_NOTADB)
-        rc = openKeyed(path, password, &db, &hasDict, &hasDicteng);
-    wipe(password);
+    restoreInterruptedRecovery(path);
+    const QStringList sidecars = existingSidecars(path);
+    std::optional<RecoveryCopy> copy;
+    if (!sidecars.isEmpty()) {
+        // A journal or WAL left beside the store is applied to it at the
+        // first read, whether or not it belongs to it. The key is checked
+        // first with the sidecars left alone, so a store refused for its
+        // password is never touched; then the store and its sidecars are
+        // copied aside, and the recovery is undone if the store does not
+        // read whole afterwards.
+        const int rc = openWithPassword(path, OpenFor::KeyCheck, passwordKey, &db, &hasDict, &hasDicteng);
+        sqlite3_close(db);
+        db = nullptr;
+        if (rc != SQLITE_OK)
+            throw openFailure(path, rc, reasonForOpenFailure(path, rc));
+        copy.emplace(path);
+    }
+    int rc = openWithPassword(path, OpenFor::Use, passwordKey, &db, &hasDict, &hasDicteng);
+    if (copy && rc == SQLITE_OK && !passesQuickCheck(db)) {
+        sqlite3_close(db);
+        db = nullptr;
+        copy->putBack();
+        throw openFailure(path, SQLITE_CORRUPT,
+                          QStringLiteral("%1 beside it, left by an interrupted write, does not fit it (it may come "
+                                         "from another store). The store has been left as it was; move %1 out of "
+                                         "the folder and start again")
+                              .arg(fileNames(sidecars)));
+    }
     if (rc != SQLITE_OK) {
-        const QString reason = reasonForOpenFailure(path, rc);
-        throw openFailure(path, rc, reason);
+        if (copy)
+            copy->putBack();
+        throw openFailure(path, rc, reasonForOpenFailure(path, rc));
     }
     if (!hasDict || !hasDicteng) {
         sqlite3_close(db);
+        if (copy)
+            copy->putBack();
         throw openFailure(path, SQLITE_NOTFOUND,
                           QStringLiteral("it holds no word tables (dict and Dicteng)"));
     }

@@ -1,5 +1,6 @@
 #include "storefixture.h"
 
+#include "store/connection.h"
 #include "store/connectionstring.h"
 #include "store/leftovers.h"
 #include "store/storeconfig.h"
@@ -29,6 +30,50 @@ void writeBytes(const QString &path, const QByteArray &bytes)
     QFile f(path);
     QVERIFY(f.open(QIODevice::WriteOnly));
     f.write(bytes);
+}
+
+QByteArray readBytes(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// A store and its journal as a crash in the middle of a write leaves them:
+// copied while a transaction that has already spilled changed pages into
+// the store file is still open. Made in a folder of its own.
+struct InterruptedWrite {
+    QByteArray store;
+    QByteArray journal;
+};
+
+InterruptedWrite interruptedWrite()
+{
+    QTemporaryDir dir;
+    const QByteArray folderBefore = qgetenv("NIVRA_STORE_DIR");
+    qputenv("NIVRA_STORE_DIR", dir.path().toLocal8Bit());
+    InterruptedWrite out;
+    {
+        Connection c;
+        c.Open(storeConnectionString());
+        c.execute("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 2000) "
+                  "INSERT INTO dict SELECT i, 'word ' || i, printf('%.200c', 'm') FROM n");
+        c.execute("PRAGMA cache_size = 2");
+        c.execute("BEGIN");
+        c.execute("UPDATE dict SET english_word = 'changed'");
+        const QString file = dir.path() + QStringLiteral("/Divev.mdb");
+        out.store = readBytes(file);
+        out.journal = readBytes(file + QStringLiteral("-journal"));
+        c.execute("ROLLBACK");
+    }
+    qputenv("NIVRA_STORE_DIR", folderBefore);
+    return out;
+}
+
+qint64 countWhere(const char *sql)
+{
+    Recordset rs;
+    rs.Open(plainQuery(hindiToEnglishQueries(), QString::fromLatin1(sql)), StoreConnection);
+    return rs.Fields(0).toLongLong();
 }
 
 QString openFailureText()
@@ -151,6 +196,83 @@ private slots:
         QVERIFY(QFileInfo::exists(folder.file()));
         if (holder)
             holder->execute("ROLLBACK");
+    }
+
+    // A journal left by a write that was cut short goes back into its own
+    // store. One that is not the store's own (copied in with another store,
+    // say) never overwrites it, and a store refused for any reason keeps
+    // itself and its journal byte for byte.
+    void aLeftoverJournalGoesOnlyIntoItsOwnStore_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("its own journal") << "own";
+        QTest::newRow("another store's journal") << "foreign";
+        QTest::newRow("its own journal, wrong password") << "wrong password";
+    }
+    void aLeftoverJournalGoesOnlyIntoItsOwnStore()
+    {
+        QFETCH(QString, kind);
+        const InterruptedWrite cut = interruptedWrite();
+        QVERIFY(!cut.journal.isEmpty());
+        StoreFolder folder;
+        const QString journal = folder.file() + QStringLiteral("-journal");
+        if (kind == QLatin1String("foreign")) {
+            // A store of the same size, so the journal's pages land on its own.
+            Connection other;
+            other.Open(storeConnectionString());
+            other.execute("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 2000) "
+                          "INSERT INTO dict SELECT i, 'other ' || i, printf('%.200c', 'o') FROM n");
+        } else {
+            writeBytes(folder.file(), cut.store);
+        }
+        writeBytes(journal, cut.journal);
+        if (kind == QLatin1String("wrong password"))
+            qputenv("NIVRA_STORE_PASSWORD", "not the password");
+        const QByteArray storeBefore = digest(folder.file());
+        const QByteArray journalBefore = digest(journal);
+
+        const QString message = openFailureText();
+        qunsetenv("NIVRA_STORE_PASSWORD");
+        if (kind == QLatin1String("own")) {
+            QCOMPARE(message, QString());
+            QCOMPARE(countWhere("SELECT COUNT(*) FROM dict"), 2000);
+            QCOMPARE(countWhere("SELECT COUNT(*) FROM dict WHERE english_word = 'changed'"), 0);
+            QVERIFY(!QFileInfo::exists(journal));
+        } else {
+            QVERIFY2(!message.isEmpty(), "the store opened");
+            QVERIFY2(message.contains(QDir::toNativeSeparators(folder.file())), qPrintable(message));
+            if (kind == QLatin1String("foreign"))
+                QVERIFY2(message.contains(QStringLiteral("Divev.mdb-journal")), qPrintable(message));
+            QCOMPARE(digest(folder.file()), storeBefore);
+            QCOMPARE(digest(journal), journalBefore);
+            // Once the stray journal is moved away, the store opens whole.
+            if (kind == QLatin1String("foreign")) {
+                QVERIFY(QFile::remove(journal));
+                OpenStore();
+                QCOMPARE(countWhere("SELECT COUNT(*) FROM dict WHERE Hindi_word LIKE 'other %'"), 2000);
+            }
+        }
+        QCOMPARE(QDir(folder.path()).entryList({QStringLiteral(".Divev.mdb.recovering-*")}, QDir::AllEntries | QDir::Hidden),
+                 QStringList());
+    }
+
+    // A start killed while it recovered the store left the copy it took
+    // first: the next start puts it back before anything else.
+    void aRecoveryCutShortIsUndoneAtTheNextStart()
+    {
+        StoreFolder folder;
+        OpenStore();
+        appendPairs(hindiToEnglishQueries(), {{"kal", "tomorrow"}});
+        CloseStore();
+        const QByteArray whole = readBytes(folder.file());
+        // A process number no process has.
+        const QString copy = folder.path() + QStringLiteral("/.Divev.mdb.recovering-2147483646");
+        QVERIFY(QDir().mkpath(copy));
+        writeBytes(copy + QStringLiteral("/Divev.mdb"), whole);
+        writeBytes(folder.file(), QByteArray(4096, 'x'));
+        OpenStore();
+        QCOMPARE(countWhere("SELECT COUNT(*) FROM dict"), 1);
+        QVERIFY(!QFileInfo::exists(copy));
     }
 
     void thePasswordComesFromTheEnvironmentOrTheSettings()
