@@ -22,6 +22,7 @@
 #include "store/erpstore.h"
 #include "store/recordset.h"
 #include "store/storeerror.h"
+#include "store/wordpairs.h"
 
 #include "input/keyboardcharts.h"
 
@@ -391,6 +392,7 @@ void DictWindow::fillList()
         rs->Close();
     if (anyWords)
         list->SetRedrawFlag(true);
+    CheckSerialsUnbroken(StoreConnection, q, list->ListCount());
     if (list->ListCount() > 0)
         list->SetListIndex(0);
 

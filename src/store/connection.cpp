@@ -44,6 +44,43 @@ CREATE TRIGGER Dicteng_keep_serial BEFORE UPDATE OF Sno ON Dicteng
   BEGIN SELECT RAISE(ABORT, 'a stored word pair keeps its serial number'); END;
 )sql";
 
+// What keeps the numbers whole against other tools too: a row is never
+// deleted, and its number never changes under any of its names (rowid,
+// _rowid_, oid). Added to a store made before them when it is opened.
+const char *const kProtections = R"sql(
+CREATE TRIGGER IF NOT EXISTS dict_no_delete BEFORE DELETE ON dict
+  BEGIN SELECT RAISE(ABORT, 'a stored word pair is never deleted'); END;
+CREATE TRIGGER IF NOT EXISTS dict_keep_row BEFORE UPDATE ON dict
+  WHEN NEW.Sno IS NOT OLD.Sno
+  BEGIN SELECT RAISE(ABORT, 'a stored word pair keeps its serial number'); END;
+CREATE TRIGGER IF NOT EXISTS Dicteng_no_delete BEFORE DELETE ON Dicteng
+  BEGIN SELECT RAISE(ABORT, 'a stored word pair is never deleted'); END;
+CREATE TRIGGER IF NOT EXISTS Dicteng_keep_row BEFORE UPDATE ON Dicteng
+  WHEN NEW.Sno IS NOT OLD.Sno
+  BEGIN SELECT RAISE(ABORT, 'a stored word pair keeps its serial number'); END;
+)sql";
+constexpr int kProtectionCount = 4;
+
+// Adds the protections a store lacks. A store that cannot be written now
+// (read only, busy) is still read; it gets them at a later open.
+void protectSerials(sqlite3 *db)
+{
+    sqlite3_stmt *count = nullptr;
+    int present = 0;
+    if (sqlite3_prepare_v2(db,
+                           "SELECT COUNT(*) FROM sqlite_master WHERE type = 'trigger' AND lower(name) IN "
+                           "('dict_no_delete', 'dict_keep_row', 'dicteng_no_delete', 'dicteng_keep_row')",
+                           -1, &count, nullptr) == SQLITE_OK
+        && sqlite3_step(count) == SQLITE_ROW)
+        present = sqlite3_column_int(count, 0);
+    sqlite3_finalize(count);
+    if (present == kProtectionCount)
+        return;
+    const QByteArray script = QByteArray("BEGIN IMMEDIATE;") + kProtections + "COMMIT;";
+    if (sqlite3_exec(db, script.constData(), nullptr, nullptr, nullptr) != SQLITE_OK)
+        sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+}
+
 void applyKey(sqlite3 *db, QByteArray &key)
 {
     sqlite3_key(db, key.constData(), key.size());
@@ -259,6 +296,7 @@ void Connection::openExisting(const QString &path, const QByteArray &passwordKey
         throw openFailure(path, SQLITE_NOTFOUND,
                           QStringLiteral("it holds no word tables (dict and Dicteng)"));
     }
+    protectSerials(db);
     m_db = db;
     m_filePath = path;
 }
@@ -373,7 +411,7 @@ void createEmptyStore(const QString &path, const QString &password)
         QByteArray key = password.toUtf8();
         applyKey(db, key);
         char *err = nullptr;
-        const QByteArray script = QByteArray("BEGIN;") + kSchema + "COMMIT;";
+        const QByteArray script = QByteArray("BEGIN;") + kSchema + kProtections + "COMMIT;";
         rc = sqlite3_exec(db, script.constData(), nullptr, nullptr, &err);
         sqlite3_free(err);
     }

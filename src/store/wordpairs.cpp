@@ -25,6 +25,31 @@ qint64 LargestSerial(const std::shared_ptr<Connection> &connection, const TableQ
     return largest.isNull() ? 0 : largest.toLongLong();
 }
 
+void CheckSerialsUnbroken(const std::shared_ptr<Connection> &connection, const TableQueries &table, qint64 listed)
+{
+    if (LargestSerial(connection, table) == listed)
+        return;
+    // The table's name is the program's own, never typed text.
+    const QString t = table.table;
+    Recordset rs;
+    rs.Open(plainQuery(table, QStringLiteral("SELECT CASE WHEN (SELECT MIN(Sno) FROM %1) < 1 THEN 0 "
+                                             "WHEN NOT EXISTS (SELECT 1 FROM %1 WHERE Sno = 1) THEN 1 "
+                                             "ELSE (SELECT MIN(a.Sno) + 1 FROM %1 AS a WHERE NOT EXISTS "
+                                             "(SELECT 1 FROM %1 AS b WHERE b.Sno = a.Sno + 1)) END")
+                                  .arg(t)),
+            connection);
+    const qint64 missing = rs.Fields(0).toLongLong();
+    const QString store = QDir::toNativeSeparators(connection->filePath());
+    const QString what = missing > 0 ? QStringLiteral("word number %1 of table %2 is missing").arg(missing).arg(t)
+                                     : QStringLiteral("table %1 holds numbers below 1").arg(t);
+    throw StoreError(SQLITE_CORRUPT,
+                     QStringLiteral("The word store %1 cannot be used as it is: %2, so every later word would show "
+                                    "the translation of another. Another program has changed it. Make a renumbered "
+                                    "copy with the command\n    nivra-store renumber \"%1\"\nand put the copy in "
+                                    "its place; the store itself is left as it is.")
+                         .arg(store, what));
+}
+
 namespace {
 
 QStringList headwordsBetween(const std::shared_ptr<Connection> &connection, const TableQueries &table,

@@ -46,6 +46,13 @@ QStringList AppendPair(const std::shared_ptr<Connection> &connection, const Tabl
 void UpdatePair(const std::shared_ptr<Connection> &connection, const TableQueries &table,
                 qint64 serial, const PairFields &fields);
 
+// Checks that the table's serial numbers run 1 .. listed without a gap, now
+// that `listed` headwords have been read in serial order: a list position k
+// shows the translation of word k + 1, so after a gap every later word would
+// show another's. Throws StoreError naming the first missing number and the
+// way out when they do not.
+void CheckSerialsUnbroken(const std::shared_ptr<Connection> &connection, const TableQueries &table, qint64 listed);
+
 // The largest serial number of the table, 0 when it is empty.
 qint64 LargestSerial(const std::shared_ptr<Connection> &connection, const TableQueries &table);
 

@@ -3,7 +3,10 @@
 #include "shell/programend.h"
 #include "shell/settingsstore.h"
 #include "shell/twips.h"
+#include "store/connection.h"
+#include "store/connectionstring.h"
 #include "store/erpstore.h"
+#include "store/storeconfig.h"
 
 #include <QAbstractButton>
 #include <QDir>
@@ -254,6 +257,35 @@ private slots:
         QCOMPARE(ended, 1);
         QVERIFY2(reported.contains(QDir::toNativeSeparators(junk.fileName())), qPrintable(reported));
         QVERIFY(reported.contains(QStringLiteral("not a word store")));
+    }
+
+    // A store another program has opened a gap in would show every later
+    // word with another's translation: the start ends, naming the first
+    // missing number and the command that mends it.
+    void aStoreWithAGapEndsTheStartWithTheWayOut()
+    {
+        QTemporaryDir gapped;
+        QVERIFY(gapped.isValid());
+        {
+            store::Connection c;
+            c.Open(store::buildConnectionString(gapped.path(), store::storePassword()));
+            c.execute("INSERT INTO dict VALUES (1, 'vkx', 'fire'), (2, 'ikuh', 'water'), (3, 'dey', 'lotus')");
+            c.execute("DROP TRIGGER dict_no_delete; DELETE FROM dict WHERE Sno = 2");
+        }
+        qputenv("NIVRA_STORE_DIR", gapped.path().toLocal8Bit());
+        QString reported;
+        int ended = -1;
+        DictForms forms;
+        forms.setFatalReporter([&reported](const QString &m) { reported = m; });
+        setEndProgramHandler([&ended](int c) { ended = c; });
+        forms.start();
+        QTRY_VERIFY(forms.frmdict().activated());
+        setEndProgramHandler({});
+        qputenv("NIVRA_STORE_DIR", m_store.path().toLocal8Bit());
+
+        QCOMPARE(ended, 1);
+        QVERIFY2(reported.contains(QStringLiteral("word number 2 of table dict is missing")), qPrintable(reported));
+        QVERIFY2(reported.contains(QStringLiteral("nivra-store renumber")), qPrintable(reported));
     }
 };
 

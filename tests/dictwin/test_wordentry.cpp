@@ -559,7 +559,9 @@ private slots:
         {
             store::Connection other;
             other.Open(store::storeConnectionString());
-            other.execute(englishHeadword(w) ? "DELETE FROM Dicteng WHERE Sno = 5" : "DELETE FROM dict WHERE Sno = 5");
+            // Another program, with the store's protection taken away.
+            other.execute(englishHeadword(w) ? "DROP TRIGGER Dicteng_no_delete; DELETE FROM Dicteng WHERE Sno = 5"
+                                             : "DROP TRIGGER dict_no_delete; DELETE FROM dict WHERE Sno = 5");
         }
         doubleClickItem(w, 4);
         QTRY_VERIFY(messages.texts.contains(message));
@@ -627,7 +629,8 @@ private slots:
         } else if (fault == QLatin1String("gone")) {
             store::Connection deleter;
             deleter.Open(store::storeConnectionString());
-            deleter.execute(QByteArray("DELETE FROM ").append(table).append(" WHERE Sno = 10").constData());
+            deleter.execute(QByteArray("DROP TRIGGER ").append(table).append("_no_delete; DELETE FROM ").append(table)
+                                .append(" WHERE Sno = 10").constData());
         }
 
         setEntryText(editing ? editHead(w) : addHead(w), QStringLiteral("kept word"));

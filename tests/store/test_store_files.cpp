@@ -5,6 +5,7 @@
 #include "store/leftovers.h"
 #include "store/storeconfig.h"
 #include "store/storeerror.h"
+#include "store/wordpairs.h"
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -273,6 +274,87 @@ private slots:
         OpenStore();
         QCOMPARE(countWhere("SELECT COUNT(*) FROM dict"), 1);
         QVERIFY(!QFileInfo::exists(copy));
+    }
+
+    // No change from any program can open a gap: a row is never deleted and
+    // keeps its number under every name the engine gives it.
+    void theNumbersCannotBeBroken_data()
+    {
+        QTest::addColumn<QByteArray>("sql");
+        for (const char *table : {"dict", "Dicteng"}) {
+            QTest::addRow("%s delete", table) << QByteArray("DELETE FROM ") + table + " WHERE Sno = 2";
+            for (const char *name : {"Sno", "rowid", "_rowid_", "oid"})
+                QTest::addRow("%s %s", table, name) << QByteArray("UPDATE ") + table + " SET " + name + " = 9 WHERE Sno = 2";
+        }
+    }
+    void theNumbersCannotBeBroken()
+    {
+        QFETCH(QByteArray, sql);
+        StoreFolder folder;
+        Connection c;
+        c.Open(storeConnectionString());
+        c.execute("INSERT INTO dict VALUES (1, 'a', 'b'), (2, 'c', 'd'), (3, 'e', 'f')");
+        c.execute("INSERT INTO Dicteng VALUES (1, 'a', 'b'), (2, 'c', 'd'), (3, 'e', 'f')");
+        QVERIFY_THROWS_EXCEPTION(StoreError, c.execute(sql.constData()));
+        c.Close();
+        OpenStore();
+        CheckSerialsUnbroken(StoreConnection, hindiToEnglishQueries(), 3);
+        CheckSerialsUnbroken(StoreConnection, englishToHindiQueries(), 3);
+    }
+
+    // A store made before those protections gets them when it is opened.
+    void anOlderStoreIsProtectedWhenOpened()
+    {
+        StoreFolder folder;
+        {
+            Connection c;
+            c.Open(storeConnectionString());
+            c.execute("INSERT INTO dict VALUES (1, 'a', 'b'), (2, 'c', 'd')");
+            c.execute("DROP TRIGGER dict_no_delete; DROP TRIGGER dict_keep_row");
+        }
+        Connection c;
+        c.Open(storeConnectionString());
+        QVERIFY_THROWS_EXCEPTION(StoreError, c.execute("DELETE FROM dict WHERE Sno = 1"));
+        QVERIFY_THROWS_EXCEPTION(StoreError, c.execute("UPDATE dict SET rowid = 5 WHERE Sno = 2"));
+    }
+
+    // A gap another tool made is found when the words are listed, by the
+    // first missing number, with the way out.
+    void aGapIsNamedWithTheWayOut_data()
+    {
+        QTest::addColumn<QByteArray>("gap");
+        QTest::addColumn<qint64>("listed");
+        QTest::addColumn<QString>("said");
+        QTest::newRow("a row missing") << QByteArray("DELETE FROM dict WHERE Sno IN (3, 5)") << qint64(4)
+                                       << "word number 3 of table dict is missing";
+        QTest::newRow("the first row missing") << QByteArray("DELETE FROM dict WHERE Sno = 1") << qint64(5)
+                                               << "word number 1 of table dict is missing";
+        QTest::newRow("a number below 1") << QByteArray("INSERT INTO dict VALUES (0, 'z', 'z')") << qint64(7)
+                                          << "table dict holds numbers below 1";
+    }
+    void aGapIsNamedWithTheWayOut()
+    {
+        QFETCH(QByteArray, gap);
+        QFETCH(qint64, listed);
+        QFETCH(QString, said);
+        StoreFolder folder;
+        {
+            Connection c;
+            c.Open(storeConnectionString());
+            c.execute("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 6) "
+                      "INSERT INTO dict SELECT i, 'w' || i, 'e' || i FROM n");
+            c.execute("DROP TRIGGER dict_no_delete; DROP TRIGGER dict_next_serial");
+            c.execute(gap.constData());
+        }
+        OpenStore();
+        try {
+            CheckSerialsUnbroken(StoreConnection, hindiToEnglishQueries(), listed);
+            QFAIL("the gap went unnoticed");
+        } catch (const StoreError &e) {
+            QVERIFY2(e.message().contains(said), qPrintable(e.message()));
+            QVERIFY2(e.message().contains(QStringLiteral("nivra-store renumber \"%1\"").arg(QDir::toNativeSeparators(folder.file()))),
+                     qPrintable(e.message()));
+        }
     }
 
     void thePasswordComesFromTheEnvironmentOrTheSettings()
