@@ -1,5 +1,7 @@
 #include "shell/settingsstore.h"
 
+#include <QFile>
+#include <QFileInfo>
 #include <QSettings>
 #include <QStringList>
 
@@ -9,10 +11,25 @@ namespace nivra {
 
 SettingsStore::SettingsStore(const QString &appName)
     : m_settings(std::make_unique<QSettings>(QSettings::IniFormat, QSettings::UserScope, appName, appName))
+    , m_fileExisted(QFileInfo::exists(m_settings->fileName()))
 {
 }
 
-SettingsStore::~SettingsStore() = default;
+SettingsStore::~SettingsStore()
+{
+    m_settings->sync();
+    keepPrivate();
+}
+
+// A settings file this program makes may hold the store's password: it is
+// its user's alone. One that was there before keeps its mode.
+void SettingsStore::keepPrivate()
+{
+    if (!m_fileExisted && QFileInfo::exists(m_settings->fileName())) {
+        QFile::setPermissions(m_settings->fileName(), QFile::ReadOwner | QFile::WriteOwner);
+        m_fileExisted = true;
+    }
+}
 
 QString SettingsStore::findGroup(const QString &section) const
 {
@@ -58,6 +75,7 @@ void SettingsStore::SaveSetting(const QString &section, const QString &key, cons
 void SettingsStore::sync()
 {
     m_settings->sync();
+    keepPrivate();
     if (m_settings->status() != QSettings::NoError)
         throw std::runtime_error("the settings file " + m_settings->fileName().toStdString() + " cannot be written");
 }

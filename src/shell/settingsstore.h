@@ -31,7 +31,10 @@ private:
     QString findGroup(const QString &section) const;
     QString findKey(const QString &group, const QString &key) const;
 
+    void keepPrivate();
+
     std::unique_ptr<QSettings> m_settings;
+    bool m_fileExisted = false;
 };
 
 } // namespace nivra

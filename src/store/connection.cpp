@@ -203,6 +203,11 @@ void Connection::Open(const QString &connectionString)
     const QString path = target.filePath();
     QByteArray key = target.password.toUtf8();
     target.password.fill(QLatin1Char('\0'));
+    // An empty key would make or read a store in the clear.
+    if (key.isEmpty())
+        throw openFailure(path, SQLITE_AUTH,
+                          QStringLiteral("the store password is empty. Set NIVRA_STORE_PASSWORD, or the Password entry "
+                                         "of the [Store] section of the settings file, to the store's password"));
 
     if (!QFileInfo::exists(path)) {
         createEmptyStore(path, QString::fromUtf8(key));
@@ -404,6 +409,15 @@ void createEmptyStore(const QString &path, const QString &password)
     QFile::remove(temp);
     removeLeftoversOfEndedBuilds(info.absolutePath(), tempPrefix);
 
+    if (password.isEmpty())
+        throw StoreError(SQLITE_AUTH, QStringLiteral("The word store %1 cannot be created: the store password is empty.")
+                                          .arg(QDir::toNativeSeparators(path)));
+    // Readable by its owner alone, from the first byte on.
+    {
+        QFile made(temp);
+        if (made.open(QIODevice::WriteOnly | QIODevice::NewOnly))
+            made.setPermissions(QFile::ReadOwner | QFile::WriteOwner);
+    }
     sqlite3 *db = nullptr;
     int rc = sqlite3_open_v2(QFile::encodeName(temp).constData(), &db,
                              SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);

@@ -76,6 +76,26 @@ private slots:
         QVERIFY(!text.contains("[frmdict]"));
     }
 
+    // The settings file may hold the store's password: one the program
+    // makes is its user's alone; one that was there keeps its mode.
+    void aNewSettingsFileIsPrivate()
+    {
+        {
+            SettingsStore store(kApp);
+            store.SaveSetting(QStringLiteral("frmdict"), QStringLiteral("Left"), QStringLiteral("10"));
+            store.sync();
+        }
+        QCOMPARE(QFile::permissions(settingsFile()) & 0x0FFF, QFile::ReadUser | QFile::WriteUser);
+        const QFile::Permissions shared = QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser
+                                          | QFile::ReadGroup | QFile::ReadOther;
+        QVERIFY(QFile::setPermissions(settingsFile(), shared));
+        {
+            SettingsStore store(kApp);
+            store.SaveSetting(QStringLiteral("frmdict"), QStringLiteral("Left"), QStringLiteral("20"));
+        }
+        QCOMPARE(QFile::permissions(settingsFile()), shared);
+    }
+
     void placementAndOptionSurviveARestart()
     {
         {

@@ -134,8 +134,9 @@ private slots:
         f.close();
         QCOMPARE(readColumn(hindiToEnglishQueries(), hindiToEnglishQueries().listHeadwords), QStringList());
         QCOMPARE(readColumn(englishToHindiQueries(), englishToHindiQueries().listHeadwords), QStringList());
-        // Nothing but the store is left in the folder.
+        // Nothing but the store is left in the folder, readable by its owner alone.
         QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList({"Divev.mdb"}));
+        QCOMPARE(QFile::permissions(folder.file()) & 0x0FFF, QFile::ReadUser | QFile::WriteUser);
 
         // The command-line tool opens it with the same password.
         QProcess cli;
@@ -373,6 +374,33 @@ private slots:
         OpenStore();
         QCOMPARE(StoreConnection->State(), int(adStateOpen));
         QSettings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Nivra"), QStringLiteral("Nivra")).clear();
+    }
+
+    // An empty password would make or read a store in the clear: it is
+    // refused, from the environment or the settings, and nothing is made.
+    void anEmptyPasswordIsRefused_data()
+    {
+        QTest::addColumn<bool>("fromSettings");
+        QTest::newRow("environment") << false;
+        QTest::newRow("settings") << true;
+    }
+    void anEmptyPasswordIsRefused()
+    {
+        QFETCH(bool, fromSettings);
+        StoreFolder folder;
+        QSettings settings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Nivra"), QStringLiteral("Nivra"));
+        if (fromSettings) {
+            settings.setValue(QStringLiteral("Store/Password"), QString());
+            settings.sync();
+        } else {
+            qputenv("NIVRA_STORE_PASSWORD", "");
+        }
+        const QString message = openFailureText();
+        qunsetenv("NIVRA_STORE_PASSWORD");
+        settings.clear();
+        QVERIFY2(message.contains(QStringLiteral("password is empty")), qPrintable(message));
+        QVERIFY2(message.contains(QDir::toNativeSeparators(folder.file())), qPrintable(message));
+        QCOMPARE(QDir(folder.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList());
     }
 
     void aStoreOpenedAheadIsTakenOnlyForTheSameStore()
