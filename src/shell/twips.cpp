@@ -3,6 +3,7 @@
 #include <QGuiApplication>
 #include <QScreen>
 
+#include <algorithm>
 #include <cmath>
 
 namespace nivra {
@@ -21,8 +22,17 @@ double logicalDpi(bool horizontal)
 double twipsPerPixelX() { return 1440.0 / logicalDpi(true); }
 double twipsPerPixelY() { return 1440.0 / logicalDpi(false); }
 
-int twipsToPixelsX(double twips) { return int(std::lround(twips / twipsPerPixelX())); }
-int twipsToPixelsY(double twips) { return int(std::lround(twips / twipsPerPixelY())); }
+namespace {
+// Pixels as an int, whatever the twips: no screen is wider than this.
+int wholePixels(double pixels)
+{
+    constexpr double kLimit = 1 << 24;
+    return std::isfinite(pixels) ? int(std::lround(std::clamp(pixels, -kLimit, kLimit))) : 0;
+}
+} // namespace
+
+int twipsToPixelsX(double twips) { return wholePixels(twips / twipsPerPixelX()); }
+int twipsToPixelsY(double twips) { return wholePixels(twips / twipsPerPixelY()); }
 double pixelsToTwipsX(int pixels) { return pixels * twipsPerPixelX(); }
 double pixelsToTwipsY(int pixels) { return pixels * twipsPerPixelY(); }
 

@@ -5,6 +5,8 @@
 
 #include <QAbstractButton>
 
+#include <cmath>
+
 namespace nivra {
 
 QString numberText(double value)
@@ -12,13 +14,18 @@ QString numberText(double value)
     return QString::number(value, 'g', 15);
 }
 
+// Positions and sizes beyond any screen (a hand-edited or damaged file) are
+// brought within this many twips either way: far enough to be off every
+// screen, near enough to be counted in pixels.
+constexpr double kFarthestTwips = 1.0e7;
+
 bool parseNumber(const QString &text, double *value)
 {
     bool ok = false;
     const double v = text.trimmed().toDouble(&ok);
-    if (ok)
-        *value = v;
-    return ok;
+    if (ok && std::isfinite(v))
+        *value = qBound(-kFarthestTwips, v, kFarthestTwips);
+    return ok && std::isfinite(v);
 }
 
 bool parseBoolean(const QString &text, bool *value)

@@ -106,7 +106,9 @@ QString reasonForOpenFailure(const QString &path, int rc)
     case SQLITE_NOTADB:
         if (startsAsPlainSqlite(path))
             return QStringLiteral("it is a plain SQLite database, not an encrypted word store");
-        return QStringLiteral("the password is wrong or the file is not a word store");
+        return QStringLiteral("the password is wrong or the file is not a word store (a password in the "
+                              "settings file that holds ; , \\ \" or blanks at its ends is read right only "
+                              "in double quotes, with \\ and \" written as \\\\ and \\\")");
     case SQLITE_BUSY:
     case SQLITE_LOCKED:
         return QStringLiteral("it is locked by another program");
@@ -203,6 +205,15 @@ void Connection::Open(const QString &connectionString)
     const QString path = target.filePath();
     QByteArray key = target.password.toUtf8();
     target.password.fill(QLatin1Char('\0'));
+    // What builds killed half-way left in the folder goes first.
+    removeLeftoversOfEndedBuilds(target.folder);
+    // Only a regular file is opened: reading a pipe or a device would wait
+    // for ever, and the window with it.
+    const QFileInfo info(path);
+    if (info.exists() && !info.isFile())
+        throw openFailure(path, SQLITE_CANTOPEN,
+                          info.isDir() ? QStringLiteral("it is a folder, not a file")
+                                       : QStringLiteral("it is not a regular file (a pipe, a device or a socket)"));
     // An empty key would make or read a store in the clear.
     if (key.isEmpty())
         throw openFailure(path, SQLITE_AUTH,

@@ -25,8 +25,13 @@ void removeLeftoversOfEndedBuilds(const QString &folder, const QString &prefix)
     const QFileInfoList entries =
         dir.entryInfoList({prefix + QLatin1Char('*')}, QDir::Files | QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot);
     for (const QFileInfo &entry : entries) {
+        QString rest = entry.fileName().mid(prefix.size());
+        for (const char *journal : {"-journal", "-wal", "-shm"}) {
+            if (rest.endsWith(QLatin1String(journal)))
+                rest.chop(qstrlen(journal));
+        }
         bool isNumber = false;
-        const qint64 pid = entry.fileName().mid(prefix.size()).toLongLong(&isNumber);
+        const qint64 pid = rest.toLongLong(&isNumber);
         if (!isNumber || !processHasEnded(pid))
             continue;
         if (entry.isDir() && !entry.isSymLink())
@@ -34,6 +39,12 @@ void removeLeftoversOfEndedBuilds(const QString &folder, const QString &prefix)
         else
             QFile::remove(entry.filePath());
     }
+}
+
+void removeLeftoversOfEndedBuilds(const QString &folder)
+{
+    removeLeftoversOfEndedBuilds(folder, QLatin1String(kNewStorePrefix));
+    removeLeftoversOfEndedBuilds(folder, QLatin1String(kDefaultStoreBuildPrefix));
 }
 
 } // namespace nivra::store

@@ -199,6 +199,13 @@ private slots:
         writeSettingsFile("[frmtest]\nLeft=-90000\nTop=-90000\nWidth=6000\nHeight=4500\n");
         RestoreWindowSettings(kApp, f.window, f.option);
         QVERIFY(avail.contains(f.window.frameGeometry().topLeft()));
+
+        // Places no screen could hold, from a damaged file, too.
+        for (const char *far : {"32212254720", "-32212254720", "1e300", "-inf", "nan"}) {
+            writeSettingsFile(QByteArray("[frmtest]\nLeft=") + far + "\nTop=" + far + "\nWidth=6000\nHeight=4500\n");
+            RestoreWindowSettings(kApp, f.window, f.option);
+            QVERIFY2(avail.contains(f.window.frameGeometry().topLeft()), far);
+        }
     }
 
     void aMinimisedOrMaximisedWindowStartsAndKeepsItsFixedSize_data()

@@ -13,6 +13,8 @@
 #include <QProcess>
 #include <QRandomGenerator>
 
+#include <sys/stat.h>
+
 using namespace nivra;
 using namespace nivra::store;
 
@@ -20,6 +22,9 @@ namespace {
 
 QByteArray digest(const QString &path)
 {
+    // A pipe would wait for a writer: it has no contents to compare.
+    if (!QFileInfo(path).isFile())
+        return QFileInfo(path).exists() ? QByteArray("not a file") : QByteArray();
     QFile f(path);
     if (!f.open(QIODevice::ReadOnly))
         return {};
@@ -94,8 +99,8 @@ class StoreFilesTest : public QObject
     Q_OBJECT
 
 private slots:
-    // What a killed builder left behind goes at the next build; a build still
-    // running, the store itself and other files stay.
+    // What a killed builder left behind goes at the next start; a build
+    // still running, the store itself and other files stay.
     void halfBuiltStoresOfEndedRunsAreRemoved()
     {
         StoreFolder folder;
@@ -107,12 +112,12 @@ private slots:
         const QString runningPid = QString::number(QCoreApplication::applicationPid());
         const QDir dir(folder.path());
         writeBytes(dir.filePath(QStringLiteral(".Divev.mdb.new-") + endedPid), "half");
+        writeBytes(dir.filePath(QStringLiteral(".Divev.mdb.new-") + endedPid + QStringLiteral("-journal")), "half");
         writeBytes(dir.filePath(QStringLiteral(".Divev.mdb.new-notes")), "mine");
         QVERIFY(dir.mkpath(QStringLiteral(".Divev-building-") + endedPid + QStringLiteral("/inner")));
         QVERIFY(dir.mkpath(QStringLiteral(".Divev-building-") + runningPid));
 
-        OpenStore(); // creates the store, sweeping its own kind of leftover
-        removeLeftoversOfEndedBuilds(folder.path(), QStringLiteral(".Divev-building-"));
+        OpenStore(); // creates the store, sweeping both kinds of leftover
 
         QStringList left = dir.entryList(QDir::Files | QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot);
         left.sort();
@@ -156,6 +161,7 @@ private slots:
         QTest::newRow("random bytes") << "random" << "not a word store";
         QTest::newRow("empty file") << "empty" << "no word tables";
         QTest::newRow("a folder") << "folder" << "folder";
+        QTest::newRow("a named pipe") << "pipe" << "not a regular file";
         QTest::newRow("locked") << "locked" << "locked";
     }
     void anUnopenableStoreIsReportedAndLeftUntouched()
@@ -179,6 +185,8 @@ private slots:
             writeBytes(folder.file(), bytes);
         } else if (kind == QLatin1String("empty")) {
             writeBytes(folder.file(), QByteArray());
+        } else if (kind == QLatin1String("pipe")) {
+            QCOMPARE(::mkfifo(QFile::encodeName(folder.file()).constData(), 0600), 0);
         } else if (kind == QLatin1String("folder")) {
             QVERIFY(QDir(folder.path()).mkdir(QStringLiteral("Divev.mdb")));
         } else if (kind == QLatin1String("locked")) {
@@ -401,6 +409,27 @@ private slots:
         QVERIFY2(message.contains(QStringLiteral("password is empty")), qPrintable(message));
         QVERIFY2(message.contains(QDir::toNativeSeparators(folder.file())), qPrintable(message));
         QCOMPARE(QDir(folder.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList());
+    }
+
+    // A password with the INI reader's own signs in it is read right when
+    // quoted as the README shows; unquoted, the refusal says to quote it.
+    void aPasswordWithSignsNeedsQuotesInTheSettings()
+    {
+        StoreFolder folder;
+        qputenv("NIVRA_STORE_PASSWORD", "a;b, \"c\\d\" ");
+        OpenStore();
+        CloseStore();
+        qunsetenv("NIVRA_STORE_PASSWORD");
+        const QString file =
+            QSettings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Nivra"), QStringLiteral("Nivra")).fileName();
+        QDir().mkpath(QFileInfo(file).absolutePath());
+        writeBytes(file, "[Store]\nPassword=a;b, \"c\\d\" \n");
+        const QString message = openFailureText();
+        QVERIFY2(message.contains(QStringLiteral("double quotes")), qPrintable(message));
+        writeBytes(file, "[Store]\nPassword=\"a;b, \\\"c\\\\d\\\" \"\n");
+        OpenStore();
+        QCOMPARE(StoreConnection->State(), int(adStateOpen));
+        QFile::remove(file);
     }
 
     void aStoreOpenedAheadIsTakenOnlyForTheSameStore()

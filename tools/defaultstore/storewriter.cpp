@@ -46,7 +46,7 @@ WriteResult WriteDefaultStore(const QString &folder, const QString &password,
     if (QFileInfo::exists(target))
         return WriteResult::AlreadyThere;
 
-    const QString workPrefix = QStringLiteral(".Divev-building-");
+    const QString workPrefix = QLatin1String(kDefaultStoreBuildPrefix);
     const QString workFolder = QDir(folder).filePath(workPrefix + QString::number(QCoreApplication::applicationPid()));
     QDir(workFolder).removeRecursively();
     removeLeftoversOfEndedBuilds(folder, workPrefix);
