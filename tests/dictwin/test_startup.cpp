@@ -57,6 +57,25 @@ class StartupTest : public QObject
 
     QTemporaryDir m_store;
 
+    // Starts the program on the store in `folder`, catching the end of the
+    // program and what was reported to the user on the way.
+    std::pair<int, QString> startOn(const QString &folder)
+    {
+        qputenv("NIVRA_STORE_DIR", folder.toLocal8Bit());
+        QString reported;
+        int ended = -1;
+        {
+            DictForms forms;
+            forms.setFatalReporter([&reported](const QString &m) { reported = m; });
+            setEndProgramHandler([&ended](int c) { ended = c; });
+            forms.start();
+            [&] { QTRY_VERIFY(forms.frmdict().activated()); }();
+            setEndProgramHandler({});
+        }
+        qputenv("NIVRA_STORE_DIR", m_store.path().toLocal8Bit());
+        return {ended, reported};
+    }
+
 private slots:
     void initTestCase()
     {
@@ -242,18 +261,7 @@ private slots:
         QVERIFY(junk.open(QIODevice::WriteOnly));
         junk.write(QByteArray(4096, '\x5a'));
         junk.close();
-        qputenv("NIVRA_STORE_DIR", bad.path().toLocal8Bit());
-
-        QString reported;
-        int ended = -1;
-        DictForms forms;
-        forms.setFatalReporter([&reported](const QString &m) { reported = m; });
-        setEndProgramHandler([&ended](int c) { ended = c; });
-        forms.start();
-        QTRY_VERIFY(forms.frmdict().activated());
-        setEndProgramHandler({});
-        qputenv("NIVRA_STORE_DIR", m_store.path().toLocal8Bit());
-
+        const auto [ended, reported] = startOn(bad.path());
         QCOMPARE(ended, 1);
         QVERIFY2(reported.contains(QDir::toNativeSeparators(junk.fileName())), qPrintable(reported));
         QVERIFY(reported.contains(QStringLiteral("not a word store")));
@@ -272,17 +280,7 @@ private slots:
             c.execute("INSERT INTO dict VALUES (1, 'vkx', 'fire'), (2, 'ikuh', 'water'), (3, 'dey', 'lotus')");
             c.execute("DROP TRIGGER dict_no_delete; DELETE FROM dict WHERE Sno = 2");
         }
-        qputenv("NIVRA_STORE_DIR", gapped.path().toLocal8Bit());
-        QString reported;
-        int ended = -1;
-        DictForms forms;
-        forms.setFatalReporter([&reported](const QString &m) { reported = m; });
-        setEndProgramHandler([&ended](int c) { ended = c; });
-        forms.start();
-        QTRY_VERIFY(forms.frmdict().activated());
-        setEndProgramHandler({});
-        qputenv("NIVRA_STORE_DIR", m_store.path().toLocal8Bit());
-
+        const auto [ended, reported] = startOn(gapped.path());
         QCOMPARE(ended, 1);
         QVERIFY2(reported.contains(QStringLiteral("word number 2 of table dict is missing")), qPrintable(reported));
         QVERIFY2(reported.contains(QStringLiteral("nivra-store renumber")), qPrintable(reported));
