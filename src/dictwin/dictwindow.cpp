@@ -6,6 +6,7 @@
 #include "dictwin/clickablepicture.h"
 #include "dictwin/dictforms.h"
 #include "dictwin/dictmenus.h"
+#include "dictwin/textboxes.h"
 #include "gradientlist/gradientlistbox.h"
 #include "input/devanagariinput.h"
 #include "input/krutidevaccessible.h"
@@ -75,31 +76,6 @@ int shiftOf(const QKeyEvent *e)
     if (e->modifiers() & Qt::AltModifier)
         s |= 4;
     return s;
-}
-
-// Shows a text in a multi-line box as setPlainText does: from its start,
-// scrolled to the top, with nothing to undo and nothing modified. The text
-// replaces the document's in place; the box's own setPlainText rebuilds the
-// document and then selects all of it to reset its format, which lays the
-// text out twice on every lookup. Most lookups while typing leave the word
-// box as it was.
-void setBoxText(QPlainTextEdit *box, const QString &text)
-{
-    QTextDocument *doc = box->document();
-    if (doc->toPlainText() == text)
-        return;
-    const bool undo = doc->isUndoRedoEnabled();
-    doc->setUndoRedoEnabled(false); // also forgets what there was to undo
-    QTextCursor all(doc);
-    // One edit block: the cursor skips working out its column in the old
-    // text and again in the new, which lays each out.
-    all.beginEditBlock();
-    all.select(QTextCursor::Document);
-    all.insertText(text);
-    all.endEditBlock();
-    doc->setUndoRedoEnabled(undo);
-    doc->setModified(false);
-    box->setTextCursor(QTextCursor(doc));
 }
 
 // Whether a key types a visible character into a box.
@@ -399,7 +375,7 @@ void DictWindow::fillList()
     Recordset first;
     first.Open(plainQuery(q, q.firstTranslation), StoreConnection);
     if (!first.isEOF() && !first.Fields(0).isNull())
-        m_c.lbltrans2->setPlainText(first.Fields(0).toString());
+        showTranslation(m_c.lbltrans2, first.Fields(0).toString());
 }
 
 void DictWindow::Form_Unload()
@@ -466,7 +442,7 @@ void DictWindow::showSerial(qint64 serial, bool fromFocus)
         m_lastMissing = -1;
         const QVariant translation = rs.Fields(m_profile.translationField);
         if (!translation.isNull())
-            setBoxText(m_c.lbltrans2, translation.toString());
+            showTranslation(m_c.lbltrans2, translation.toString());
         const QVariant sno = rs.Fields(QStringLiteral("Sno"));
         const QString serialText = sno.toString();
         if (!sno.isNull() && m_c.txtwordno->text() != serialText)
@@ -594,6 +570,12 @@ bool DictWindow::eventFilter(QObject *watched, QEvent *event)
     // Any other key that is a menu shortcut: left unclaimed, the override
     // lets the shortcut reach the menu. Characters typed in the search box,
     // the one box typed into at every lookup, never get this far.
+    // A translation shown cut is copied whole.
+    if (watched == m_c.lbltrans2 && event->type() == QEvent::KeyPress
+        && static_cast<QKeyEvent *>(event)->matches(QKeySequence::Copy) && wholeCutTranslationSelected(m_c.lbltrans2)) {
+        copyWholeTranslation();
+        return true;
+    }
     if (event->type() == QEvent::ShortcutOverride && isMenuShortcut(static_cast<QKeyEvent *>(event)))
         return true;
     if (watched != m_c.txtsearch && watched->isWidgetType()
@@ -611,6 +593,15 @@ bool DictWindow::eventFilter(QObject *watched, QEvent *event)
             txtsearch_KeyPress();
     }
     return FormWindow::eventFilter(watched, event);
+}
+
+void DictWindow::copyWholeTranslation()
+{
+    const QString whole = wholeTranslation(m_c.lbltrans2);
+    if (m_profile.translationField.compare(QLatin1String("Hindi_word"), Qt::CaseInsensitive) == 0)
+        QGuiApplication::clipboard()->setMimeData(UnicodeCopy::mimeDataFor(whole));
+    else
+        QGuiApplication::clipboard()->setText(whole);
 }
 
 // A Hindi headword leaves as Devanagari, with its Kruti Dev text alongside.

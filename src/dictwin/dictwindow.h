@@ -108,6 +108,7 @@ private:
     void centreOnPrimaryScreen();
     void connectHandlers();
     void exposeToScreenReaders();
+    void copyWholeTranslation();
     // On-screen keyboards, in keyboardkeys.cpp.
     void connectKeyboards();
     QWidget *keyboardTarget() const;

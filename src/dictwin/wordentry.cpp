@@ -152,6 +152,24 @@ std::optional<store::PairFields> DictWindow::pairFromBoxes(QWidget *headBox, QWi
         translationBox->setFocus(Qt::OtherFocusReason);
         return std::nullopt;
     }
+    // Over-long texts are refused before anything is written; what was
+    // typed stays in the boxes.
+    const qint64 translationBytes = translation.toUtf8().size();
+    if (head.size() > store::kLongestHeadword || translationBytes > store::kLongestTranslation) {
+        const bool headTooLong = head.size() > store::kLongestHeadword;
+        frmMessage::instance().MessageBox(
+            headTooLong ? QStringLiteral("The word is %1 characters long; a word may have at most %2. Nothing was saved: "
+                                         "shorten it and save again.")
+                              .arg(head.size())
+                              .arg(store::kLongestHeadword)
+                        : QStringLiteral("The translation takes %1 KiB; a translation may take at most %2 KiB. Nothing "
+                                         "was saved: shorten it and save again.")
+                              .arg((translationBytes + 1023) / 1024)
+                              .arg(store::kLongestTranslation / 1024),
+            3, QStringLiteral("Error"));
+        (headTooLong ? headBox : translationBox)->setFocus(Qt::OtherFocusReason);
+        return std::nullopt;
+    }
     return store::PairFields{{m_profile.headwordField, m_profile.englishHeadword() ? head.toLower() : head},
                              {m_profile.translationField, translation}};
 }

@@ -53,6 +53,11 @@ void UpdatePair(const std::shared_ptr<Connection> &connection, const TableQuerie
 // way out when they do not.
 void CheckSerialsUnbroken(const std::shared_ptr<Connection> &connection, const TableQueries &table, qint64 listed);
 
+// The longest texts a word pair takes: longer ones are refused before they
+// are written, as the lists and boxes could not show them in reasonable time.
+inline constexpr int kLongestHeadword = 1000;         // characters
+inline constexpr int kLongestTranslation = 64 * 1024; // bytes of UTF-8
+
 // The largest serial number of the table, 0 when it is empty.
 qint64 LargestSerial(const std::shared_ptr<Connection> &connection, const TableQueries &table);
 

@@ -3,6 +3,7 @@
 #include "dictwin/clickablepicture.h"
 #include "dictwin/dictcontrols.h"
 #include "dictwin/entrybox.h"
+#include "dictwin/textboxes.h"
 #include "shell/windowsettings.h"
 
 #include <QAccessible>
@@ -411,6 +412,29 @@ private slots:
         // The Hindi entry box reads as Devanagari too.
         setEntryText(e.txthindiword, QStringLiteral("ikuh"));
         QCOMPARE(iface(e.txthindiword)->text(QAccessible::Value), QStringLiteral("पानी"));
+    }
+
+    // A translation too long to lay out at once is shown cut, with a note;
+    // a copy of all of it takes the whole text, and the next word shows
+    // whole again.
+    void anOverLongTranslationIsShownCutAndCopiedWhole()
+    {
+        const QString huge(100000, QLatin1Char('x'));
+        DictFixture f({{"vkx", huge}, {"ikuh", "water"}}, kEnglish);
+        DictWindow &w = f.hindi();
+        DictFixture::activate(w);
+        QPlainTextEdit *box = w.controls().lbltrans2;
+        const QString shown = box->toPlainText();
+        QVERIFY(shown.startsWith(huge.left(kShownTranslationCharacters)));
+        QVERIFY2(shown.contains(QStringLiteral("96000 more characters")), qPrintable(shown.right(80)));
+        QVERIFY(shown.size() < kShownTranslationCharacters + 100);
+        box->setFocus();
+        QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(box, Qt::Key_C, Qt::ControlModifier);
+        QCOMPARE(QGuiApplication::clipboard()->text(), huge);
+        w.controls().cmbmain->SetListIndex(1);
+        w.cmbmain_Click();
+        QCOMPARE(box->toPlainText(), QStringLiteral("water"));
     }
 
     // Ctrl+A in the translation box selects the whole translation, and

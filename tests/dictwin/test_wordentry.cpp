@@ -542,6 +542,45 @@ private slots:
 
     // A word whose row has gone from the store cannot be edited: the user
     // is told, and the list stays in view and usable.
+    // Over-long texts are refused before anything is written, and what was
+    // typed stays in the panel. A translation is measured in the bytes it
+    // takes: 30,000 dashes of Kruti Dev (code 151) take three each.
+    void overLongTextsAreRefused_data()
+    {
+        addWindowColumn();
+        QTest::addColumn<QString>("head");
+        QTest::addColumn<QString>("translation");
+        QTest::addColumn<QString>("said");
+        QTest::newRow("headword") << "frmdict" << QString(1001, QLatin1Char('d')) << "lotus" << "at most 1000";
+        QTest::newRow("translation") << "frmengdict" << "dash" << QString(30000, QChar(0x2014)) << "at most 64 KiB";
+    }
+    void overLongTextsAreRefused()
+    {
+        QFETCH(QString, window);
+        QFETCH(QString, head);
+        QFETCH(QString, translation);
+        QFETCH(QString, said);
+        Setup s(3);
+        DictWindow &w = open(s.f, window);
+        w.mnuaddnew_Click();
+        setEntryText(addHead(w), head);
+        setEntryText(addTrans(w), translation);
+        const qint64 before = storedCount(w);
+        Messages messages;
+        QTest::mouseClick(w.controls().cmdsave, Qt::LeftButton);
+        QTRY_VERIFY(!messages.texts.isEmpty());
+        QVERIFY2(messages.texts.first().contains(said), qPrintable(messages.texts.first()));
+        QCOMPARE(storedCount(w), before);
+        QCOMPARE(w.panelMode(), DictWindow::PanelMode::Adding);
+        QCOMPARE(entryText(addHead(w)), head);
+        QCOMPARE(entryText(addTrans(w)), translation);
+        // Within the limits, the pair is saved.
+        setEntryText(addHead(w), head.left(1000));
+        setEntryText(addTrans(w), translation.left(20000));
+        QTest::mouseClick(w.controls().cmdsave, Qt::LeftButton);
+        QCOMPARE(storedCount(w), before + 1);
+    }
+
     void aDoubleClickOnAMissingRowStaysInTheList_data()
     {
         addWindowColumn();
