@@ -112,6 +112,8 @@ QString reasonForOpenFailure(const QString &path, int rc)
     case SQLITE_BUSY:
     case SQLITE_LOCKED:
         return QStringLiteral("it is locked by another program");
+    case SQLITE_CORRUPT:
+        return QStringLiteral("it is damaged and cannot be read whole. Put a copy you kept in its place");
     case SQLITE_CANTOPEN:
     case SQLITE_IOERR:
     case SQLITE_PERM:
@@ -257,6 +259,31 @@ bool passesQuickCheck(sqlite3 *db)
     return ok;
 }
 
+// The first column a word table lacks, in words; empty when both have all.
+QString missingColumn(sqlite3 *db)
+{
+    static const struct {
+        const char *table;
+        const char *columns[3];
+    } kTables[] = {{"dict", {"sno", "hindi_word", "english_word"}}, {"Dicteng", {"sno", "english_word", "hindi_word"}}};
+    for (const auto &t : kTables) {
+        QStringList have;
+        sqlite3_stmt *info = nullptr;
+        const QByteArray sql = QByteArray("PRAGMA table_info(") + t.table + ")";
+        if (sqlite3_prepare_v2(db, sql.constData(), -1, &info, nullptr) == SQLITE_OK) {
+            while (sqlite3_step(info) == SQLITE_ROW)
+                have << QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(info, 1))).toLower();
+        }
+        sqlite3_finalize(info);
+        for (const char *column : t.columns) {
+            if (!have.contains(QLatin1String(column)))
+                return QStringLiteral("its table %1 has no column %2, so it is not a word store of this program")
+                    .arg(QLatin1String(t.table), QLatin1String(column));
+        }
+    }
+    return QString();
+}
+
 QString fileNames(const QStringList &paths)
 {
     QStringList names;
@@ -311,6 +338,12 @@ void Connection::openExisting(const QString &path, const QByteArray &passwordKey
             copy->putBack();
         throw openFailure(path, SQLITE_NOTFOUND,
                           QStringLiteral("it holds no word tables (dict and Dicteng)"));
+    }
+    // Both tables are checked now, not when a window first reads one.
+    const QString shapeFault = missingColumn(db);
+    if (!shapeFault.isEmpty()) {
+        sqlite3_close(db);
+        throw openFailure(path, SQLITE_NOTFOUND, shapeFault);
     }
     protectSerials(db);
     m_db = db;

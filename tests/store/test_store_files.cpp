@@ -160,6 +160,7 @@ private slots:
         QTest::newRow("plain SQLite") << "plain" << "plain SQLite database";
         QTest::newRow("random bytes") << "random" << "not a word store";
         QTest::newRow("empty file") << "empty" << "no word tables";
+        QTest::newRow("a column missing") << "columns" << "table Dicteng has no column hindi_word";
         QTest::newRow("a folder") << "folder" << "folder";
         QTest::newRow("a named pipe") << "pipe" << "not a regular file";
         QTest::newRow("locked") << "locked" << "locked";
@@ -185,6 +186,10 @@ private slots:
             writeBytes(folder.file(), bytes);
         } else if (kind == QLatin1String("empty")) {
             writeBytes(folder.file(), QByteArray());
+        } else if (kind == QLatin1String("columns")) {
+            Connection c;
+            c.Open(storeConnectionString());
+            c.execute("DROP TABLE Dicteng; CREATE TABLE Dicteng (Sno INTEGER PRIMARY KEY, english_word TEXT, hindi TEXT)");
         } else if (kind == QLatin1String("pipe")) {
             QCOMPARE(::mkfifo(QFile::encodeName(folder.file()).constData(), 0600), 0);
         } else if (kind == QLatin1String("folder")) {
