@@ -109,6 +109,7 @@ private:
     void connectHandlers();
     void exposeToScreenReaders();
     void copyWholeTranslation();
+    void backUpBeforeFirstWrite();
     // On-screen keyboards, in keyboardkeys.cpp.
     void connectKeyboards();
     QWidget *keyboardTarget() const;

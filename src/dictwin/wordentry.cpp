@@ -18,6 +18,7 @@
 #include "input/keytranslator.h"
 #include "input/unicodecopy.h"
 #include "input/unicodepaste.h"
+#include "store/backup.h"
 #include "store/erpstore.h"
 #include "store/recordset.h"
 #include "store/wordpairs.h"
@@ -174,6 +175,14 @@ std::optional<store::PairFields> DictWindow::pairFromBoxes(QWidget *headBox, QWi
                              {m_profile.translationField, translation}};
 }
 
+// The run's first write is preceded by a safety copy of the store; a copy
+// that cannot be made is said, and the write goes ahead.
+void DictWindow::backUpBeforeFirstWrite()
+{
+    if (const std::optional<QString> failed = store::BackUpBeforeFirstWrite(StoreConnection))
+        frmMessage::instance().MessageBox(*failed, 3, QStringLiteral("Error"));
+}
+
 void DictWindow::reportWriteFailure(const QString &what, const QString &reason)
 {
     frmMessage::instance().MessageBox(QStringLiteral("%1: %2.\n\nWhat you typed is still in the boxes: "
@@ -235,6 +244,7 @@ void DictWindow::cmdsave_Click()
             m_addSerial = n;
             m_c.txtNo->setText(QString::number(n));
         }
+        backUpBeforeFirstWrite();
         missing = store::AppendPair(StoreConnection, q, n, *pair, list->ListCount());
     } catch (const store::SerialTaken &e) {
         m_addSerial = e.next();
@@ -353,6 +363,7 @@ void DictWindow::cmdupdate_Click()
     const QString &headword = pair->first().second;
     const qint64 n = m_editSerial;
     try {
+        backUpBeforeFirstWrite();
         store::UpdatePair(StoreConnection, *m_profile.queries, n, *pair);
     } catch (const store::StoreError &e) {
         reportWriteFailure(QStringLiteral("The changes were not saved"), store::WriteFailureReason(e, StoreConnection));

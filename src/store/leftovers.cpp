@@ -45,6 +45,7 @@ void removeLeftoversOfEndedBuilds(const QString &folder)
 {
     removeLeftoversOfEndedBuilds(folder, QLatin1String(kNewStorePrefix));
     removeLeftoversOfEndedBuilds(folder, QLatin1String(kDefaultStoreBuildPrefix));
+    removeLeftoversOfEndedBuilds(folder, QLatin1String(kBackupPrefix));
 }
 
 } // namespace nivra::store

@@ -16,8 +16,10 @@ void removeLeftoversOfEndedBuilds(const QString &folder, const QString &prefix);
 // default store built from the dictionary data.
 inline constexpr char kNewStorePrefix[] = ".Divev.mdb.new-";
 inline constexpr char kDefaultStoreBuildPrefix[] = ".Divev-building-";
+// A safety copy of the store being written (see backup.h).
+inline constexpr char kBackupPrefix[] = ".Divev.mdb.bak.part-";
 
-// Removes what builds of either kind that have ended left in the folder.
+// Removes what builds of any of these kinds that have ended left in the folder.
 void removeLeftoversOfEndedBuilds(const QString &folder);
 
 } // namespace nivra::store

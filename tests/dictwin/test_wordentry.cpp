@@ -581,6 +581,50 @@ private slots:
         QCOMPARE(storedCount(w), before + 1);
     }
 
+    // The run's first write is preceded by a safety copy of the store as it
+    // was, its owner's alone; later writes leave the copy be. A copy that
+    // cannot be made is said, and the word is saved all the same.
+    void aSafetyCopyPrecedesTheFirstWrite_data()
+    {
+        QTest::addColumn<bool>("blocked");
+        QTest::newRow("made") << false;
+        QTest::newRow("a folder in its way") << true;
+    }
+    void aSafetyCopyPrecedesTheFirstWrite()
+    {
+        QFETCH(bool, blocked);
+        Setup s(3);
+        DictWindow &w = open(s.f, QStringLiteral("frmdict"));
+        const QString store = store::storeFilePath();
+        const QString backup = store + QStringLiteral(".bak");
+        if (blocked)
+            QVERIFY(QDir().mkdir(backup));
+        const auto bytes = [](const QString &path) {
+            QFile f(path);
+            return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+        };
+        const QByteArray before = bytes(store);
+        Messages messages;
+        for (const char *word : {"dey", "dye"}) {
+            w.mnuaddnew_Click();
+            setEntryText(addHead(w), QString::fromLatin1(word));
+            setEntryText(addTrans(w), QStringLiteral("lotus"));
+            QTest::mouseClick(w.controls().cmdsave, Qt::LeftButton);
+            QTRY_COMPARE(w.panelMode(), DictWindow::PanelMode::Lookup);
+        }
+        QCOMPARE(storedCount(w), 5);
+        if (blocked) {
+            QCOMPARE(messages.texts.size(), 1);
+            QVERIFY2(messages.texts.first().contains(QStringLiteral("safety copy")), qPrintable(messages.texts.first()));
+        } else {
+            QCOMPARE(messages.texts, QStringList());
+            QCOMPARE(bytes(backup), before);
+            QCOMPARE(QFile::permissions(backup) & 0x0FFF, QFile::ReadUser | QFile::WriteUser);
+        }
+        QCOMPARE(QDir(QFileInfo(store).absolutePath()).entryList({QStringLiteral(".*part*")}, QDir::Files | QDir::Hidden),
+                 QStringList());
+    }
+
     void aDoubleClickOnAMissingRowStaysInTheList_data()
     {
         addWindowColumn();
