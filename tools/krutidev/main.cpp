@@ -7,9 +7,12 @@
 
 #include <QStringDecoder>
 #include <QStringList>
+#include <QTemporaryFile>
 
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <functional>
 #include <iostream>
 #include <iterator>
 #include <string>
@@ -38,33 +41,102 @@ QString describe(QChar ch)
         .arg(ch);
 }
 
-// Converts line by line so that a character Kruti Dev cannot hold can be
-// named with the line and column where it stands in the input.
-bool toKrutiDev(const QString &input, QString *output)
+// Writes to standard output, or says why it could not (a full disk, a
+// closed pipe) and returns false.
+bool writeOut(const QByteArray &bytes)
 {
-    const QStringList lines = input.split(QLatin1Char('\n'));
+    if (std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stdout) == size_t(bytes.size()))
+        return true;
+    std::fprintf(stderr, "nivra-krutidev: the output cannot be written: %s\n", std::strerror(errno));
+    return false;
+}
+
+// Reads standard input a line at a time, so that memory stays bounded by the
+// longest line however long the input; `each` gets every line (without its
+// line break) and whether one followed it, and returns false to stop.
+bool forEachLine(const std::function<bool(qsizetype, const QString &, bool)> &each)
+{
+    std::string raw;
+    qsizetype n = 0;
+    while (std::getline(std::cin, raw)) {
+        const bool broken = !std::cin.eof();
+        if (!broken && raw.empty())
+            break;
+        ++n;
+        QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+        const QString line = decoder(QByteArrayView(raw.data(), qsizetype(raw.size())));
+        if (decoder.hasError()) {
+            std::fprintf(stderr, "nivra-krutidev: line %lld of standard input is not valid UTF-8\n",
+                         static_cast<long long>(n));
+            return false;
+        }
+        if (!each(n, line, broken))
+            return false;
+    }
+    return true;
+}
+
+// Kruti Dev text to Unicode, written as it is read.
+bool toUnicode()
+{
+    return forEachLine([](qsizetype, const QString &line, bool broken) {
+        QByteArray bytes = KrutiDevToUnicode(line).toUtf8();
+        if (broken)
+            bytes.append('\n');
+        return writeOut(bytes);
+    });
+}
+
+// Unicode to Kruti Dev. Nothing is written unless every character has a
+// code, so the converted text waits in a temporary file until the input has
+// been read whole; each character without a code is named with the line and
+// column where it stands.
+bool toKrutiDev()
+{
+    QTemporaryFile spool;
+    if (!spool.open()) {
+        std::fprintf(stderr, "nivra-krutidev: no room for the converted text: %s\n", qPrintable(spool.errorString()));
+        return false;
+    }
     int problems = 0;
-    for (qsizetype n = 0; n < lines.size(); ++n) {
-        const QString converted = UnicodeToKrutiDev(lines.at(n));
-        if (n > 0)
-            output->append(QLatin1Char('\n'));
-        output->append(converted);
+    bool spooled = true;
+    const bool read = forEachLine([&](qsizetype n, const QString &line, bool broken) {
+        const QString converted = UnicodeToKrutiDev(line);
         for (QChar ch : converted) {
             if (KrutiDevText::isKrutiDevChar(ch))
                 continue;
             if (++problems <= kMaxReported) {
-                const qsizetype column = lines.at(n).indexOf(ch);
+                const qsizetype column = line.indexOf(ch);
                 std::fprintf(stderr, "nivra-krutidev: line %lld, column %lld: %s has no Kruti Dev code\n",
-                             static_cast<long long>(n + 1), static_cast<long long>(column + 1),
-                             qPrintable(describe(ch)));
+                             static_cast<long long>(n), static_cast<long long>(column + 1), qPrintable(describe(ch)));
             }
         }
+        if (problems == 0) {
+            QByteArray bytes = converted.toUtf8();
+            if (broken)
+                bytes.append('\n');
+            spooled = spool.write(bytes) == bytes.size();
+        }
+        return spooled;
+    });
+    if (!spooled) {
+        std::fprintf(stderr, "nivra-krutidev: no room for the converted text: %s\n", qPrintable(spool.errorString()));
+        return false;
     }
+    if (!read)
+        return false;
     if (problems > kMaxReported)
         std::fprintf(stderr, "nivra-krutidev: ... and %d more such characters\n", problems - kMaxReported);
-    if (problems > 0)
+    if (problems > 0) {
         std::fprintf(stderr, "nivra-krutidev: nothing written\n");
-    return problems == 0;
+        return false;
+    }
+    spool.seek(0);
+    while (!spool.atEnd()) {
+        if (!writeOut(spool.read(1 << 20)))
+            return false;
+    }
+    return true;
 }
 
 } // namespace
@@ -97,21 +169,12 @@ int main(int argc, char *argv[])
         return 2;
     }
 
-    const std::string raw{std::istreambuf_iterator<char>(std::cin), std::istreambuf_iterator<char>()};
-    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    const QString input = decoder(QByteArrayView(raw.data(), qsizetype(raw.size())));
-    if (decoder.hasError()) {
-        std::fputs("nivra-krutidev: standard input is not valid UTF-8\n", stderr);
+    const bool converted = direction == Direction::ToUnicode ? toUnicode() : toKrutiDev();
+    if (!converted)
+        return 1;
+    if (std::fflush(stdout) != 0) {
+        std::fprintf(stderr, "nivra-krutidev: the output cannot be written: %s\n", std::strerror(errno));
         return 1;
     }
-
-    QString output;
-    if (direction == Direction::ToUnicode) {
-        output = KrutiDevToUnicode(input);
-    } else if (!toKrutiDev(input, &output)) {
-        return 1;
-    }
-    const QByteArray bytes = output.toUtf8();
-    std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stdout);
-    return std::fflush(stdout) == 0 ? 0 : 1;
+    return 0;
 }

@@ -43,6 +43,8 @@ private slots:
         QTest::newRow("empty") << QStringList{"-k"} << QByteArray() << QByteArray();
         QTest::newRow("same option twice") << QStringList{"-k", "--to-krutidev"} << QByteArray("क")
                                            << QByteArray("d");
+        QTest::newRow("no line break at the end") << QStringList{"-k"} << QByteArray("धर्म\nक") << QByteArray("/keZ\nd");
+        QTest::newRow("blank lines kept") << QStringList{"-u"} << QByteArray("\n\nd\n\n") << QByteArray("\n\nक\n\n");
         QTest::newRow("foreign text is copied when reading kruti")
             << QStringList{"-u"} << QByteArray("d\xe0\xa4\x95") << QByteArray("कक");
     }
@@ -67,12 +69,36 @@ private slots:
                                        << QByteArray("not valid UTF-8");
         QTest::newRow("no kruti code") << QStringList{"-k"} << QByteArray("क\nॐ नमः\n") << 1
                                        << QByteArray("line 2, column 1: U+0950");
+        QTest::newRow("no kruti code after many lines")
+            << QStringList{"-k"} << QByteArray("कमल\n").repeated(5000).append("ॐ\n") << 1
+            << QByteArray("line 5001, column 1: U+0950");
         QTest::newRow("no direction") << QStringList{} << QByteArray("क") << 2 << QByteArray("Usage");
         QTest::newRow("both directions") << QStringList{"-k", "-u"} << QByteArray("क") << 2
                                          << QByteArray("choose one direction");
         QTest::newRow("unknown option") << QStringList{"--reverse"} << QByteArray("क") << 2
                                         << QByteArray("unknown option '--reverse'");
     }
+    // A full disk or a closed pipe is said, not taken for success; nothing
+    // reaches the output of a refused conversion even when it is long.
+    void aFailedWriteIsSaid_data()
+    {
+        QTest::addColumn<QString>("option");
+        QTest::newRow("to kruti") << "-k";
+        QTest::newRow("to unicode") << "-u";
+    }
+    void aFailedWriteIsSaid()
+    {
+        QFETCH(QString, option);
+        QProcess p;
+        p.setStandardOutputFile(QStringLiteral("/dev/full"));
+        p.start(QStringLiteral(NIVRA_KRUTIDEV_CLI), {option});
+        p.write(QByteArray(100000, 'd').append('\n'));
+        p.closeWriteChannel();
+        QVERIFY(p.waitForFinished(30000));
+        QCOMPARE(p.exitCode(), 1);
+        QVERIFY2(p.readAllStandardError().contains("cannot be written"), "no message");
+    }
+
     void refusesWhatItCannotConvert()
     {
         QFETCH(QStringList, args);
