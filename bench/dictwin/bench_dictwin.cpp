@@ -19,6 +19,8 @@
 // With NIVRA_BENCH_KEYBOARD=1 the headword's first codes are clicked on the
 // lookup keyboard instead, as far as a key writes each code alone; with
 // NIVRA_BENCH_KEYBOARD=2 the same codes are typed, for comparison.
+#include "firstpaint.h"
+
 #include "dictwin/dictcontrols.h"
 #include "dictwin/dictforms.h"
 #include "dictwin/dictwindow.h"
@@ -87,40 +89,6 @@ QString clickable(const QString &headword)
 
 // A quick typist's pace: a key every tenth of a second.
 constexpr int kPaceMs = 100;
-
-double nowMs()
-{
-    timespec ts{};
-    clock_gettime(CLOCK_MONOTONIC, &ts);
-    return ts.tv_sec * 1e3 + ts.tv_nsec / 1e6;
-}
-
-double median(std::vector<double> v)
-{
-    if (v.empty())
-        return 0;
-    std::sort(v.begin(), v.end());
-    const size_t n = v.size();
-    return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
-}
-
-// Notes the moment the list first paints with items in it.
-class FirstPaint : public QObject
-{
-public:
-    double at = 0;
-    nivra::GradientListBox *list = nullptr;
-    bool eventFilter(QObject *o, QEvent *e) override
-    {
-        if (at == 0 && o == list && e->type() == QEvent::Paint && list->ListCount() > 0) {
-            list->removeEventFilter(this);
-            const bool handled = QObject::eventFilter(o, e);
-            QTimer::singleShot(0, [this] { at = nowMs(); QCoreApplication::exit(0); });
-            return handled;
-        }
-        return false;
-    }
-};
 
 // With NIVRA_BENCH_BREAKDOWN set: the time each widget spends painting, and
 // the key handling on its own, summed over the typing, printed to stderr.

@@ -20,6 +20,8 @@
 //     build/bench/bench_wordentry <store folder> 50
 // NIVRA_BENCH_BREAKDOWN=1 prints each widget's painting and the button's
 // handling per operation to stderr.
+#include "firstpaint.h"
+
 #include "dictwin/dictcontrols.h"
 #include "dictwin/dictforms.h"
 #include "dictwin/dictwindow.h"
@@ -54,45 +56,6 @@ namespace {
 // idle work gets its chance as it would, and the click finds the caches as
 // cold as a person finds them.
 constexpr int kPauseMs = 100;
-
-double nowMs()
-{
-    timespec ts{};
-    clock_gettime(CLOCK_MONOTONIC, &ts);
-    return ts.tv_sec * 1e3 + ts.tv_nsec / 1e6;
-}
-
-double quantile(std::vector<double> v, double q)
-{
-    if (v.empty())
-        return 0;
-    std::sort(v.begin(), v.end());
-    if (q >= 1)
-        return v.back();
-    if (q == 0.5) {
-        const size_t n = v.size();
-        return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
-    }
-    return v[std::min(v.size() - 1, size_t(double(v.size()) * q))];
-}
-
-// Notes the moment the list first paints with items in it.
-class FirstPaint : public QObject
-{
-public:
-    double at = 0;
-    nivra::GradientListBox *list = nullptr;
-    bool eventFilter(QObject *o, QEvent *e) override
-    {
-        if (at == 0 && o == list && e->type() == QEvent::Paint && list->ListCount() > 0) {
-            list->removeEventFilter(this);
-            const bool handled = QObject::eventFilter(o, e);
-            QTimer::singleShot(0, [this] { at = nowMs(); QCoreApplication::exit(0); });
-            return handled;
-        }
-        return false;
-    }
-};
 
 // With NIVRA_BENCH_BREAKDOWN set: the time each widget spends painting and
 // the mouse button's handling (the click's command in its release), summed

@@ -6,6 +6,8 @@
 //
 // Prints the first making and painting in the process (cold: fonts and
 // glyphs not yet used, as at start-up) and the median of the rounds after.
+#include "../benchclock.h"
+
 #include "input/onscreenkeyboard.h"
 #include "shell/appfonts.h"
 
@@ -21,19 +23,6 @@
 #include <vector>
 
 namespace {
-
-double nowMs()
-{
-    timespec ts{};
-    clock_gettime(CLOCK_MONOTONIC, &ts);
-    return ts.tv_sec * 1e3 + ts.tv_nsec / 1e6;
-}
-
-double median(std::vector<double> v)
-{
-    std::sort(v.begin(), v.end());
-    return v.empty() ? 0 : v[v.size() / 2];
-}
 
 size_t heapInUse() { return mallinfo2().uordblks; }
 

@@ -1,19 +1,13 @@
 #include "dictwin/entrybox.h"
 
+#include "input/boxedit.h"
+
 #include <QLineEdit>
 #include <QPlainTextEdit>
-#include <QTextCursor>
 
 namespace nivra {
 
-QString entryText(const QWidget *box)
-{
-    if (auto *line = qobject_cast<const QLineEdit *>(box))
-        return line->text();
-    if (auto *lines = qobject_cast<const QPlainTextEdit *>(box))
-        return lines->toPlainText();
-    return QString();
-}
+QString entryText(const QWidget *box) { return boxedit::plainText(box); }
 
 void setEntryText(QWidget *box, const QString &text)
 {
@@ -24,16 +18,6 @@ void setEntryText(QWidget *box, const QString &text)
     caretToEnd(box);
 }
 
-void caretToEnd(QWidget *box)
-{
-    if (auto *line = qobject_cast<QLineEdit *>(box)) {
-        line->deselect();
-        line->setCursorPosition(int(line->text().size()));
-    } else if (auto *lines = qobject_cast<QPlainTextEdit *>(box)) {
-        QTextCursor end = lines->textCursor();
-        end.movePosition(QTextCursor::End);
-        lines->setTextCursor(end);
-    }
-}
+void caretToEnd(QWidget *box) { boxedit::setCursorPosition(box, int(entryText(box).size())); }
 
 } // namespace nivra

@@ -106,13 +106,6 @@ void setTextCursorOf(QWidget *box, const QTextCursor &cursor)
 }
 } // namespace
 
-int cursorPosition(const QWidget *box)
-{
-    if (auto *edit = qobject_cast<const QLineEdit *>(box))
-        return edit->cursorPosition();
-    return textCursorOf(box).position();
-}
-
 void selectionRange(const QWidget *box, int *start, int *end)
 {
     if (auto *edit = qobject_cast<const QLineEdit *>(box)) {

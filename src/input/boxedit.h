@@ -22,9 +22,8 @@ void placeCursor(QWidget *box, const QPoint &pos);
 // Inserts at the cursor, replacing the selection, as one undo step.
 void insertText(QWidget *box, const QString &text);
 QString selectedText(const QWidget *box);
-// The whole text, line breaks as '\n', and positions in it.
+// The whole text, line breaks as '\n'.
 QString plainText(const QWidget *box);
-int cursorPosition(const QWidget *box);
 // The selection as [start, end); both the cursor position when none.
 void selectionRange(const QWidget *box, int *start, int *end);
 void setCursorPosition(QWidget *box, int position);

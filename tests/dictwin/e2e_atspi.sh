@@ -5,15 +5,10 @@
 # AT-SPI by atspi_dump.py. Hindi must be heard as Unicode Devanagari in
 # every name and text, never as the Kruti Dev codes the windows draw.
 set -euo pipefail
-program=$1
-
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-mkdir -p "$work/config" "$work/runtime" "$work/store"
-chmod 700 "$work/runtime"
-export XDG_CONFIG_HOME=$work/config XDG_RUNTIME_DIR=$work/runtime NIVRA_STORE_DIR=$work/store PROGRAM=$program
+source "$(dirname "$0")/e2e_session.sh"
+e2e_workspace "$1"
 export READER="/usr/bin/python3 $(cd "$(dirname "$0")" && pwd)/atspi_dump.py"
-unset QT_QPA_PLATFORM NIVRA_STORE_PASSWORD QT_ACCESSIBILITY QT_LINUX_ACCESSIBILITY_ALWAYS_ON AT_SPI_BUS_ADDRESS
+unset QT_ACCESSIBILITY QT_LINUX_ACCESSIBILITY_ALWAYS_ON AT_SPI_BUS_ADDRESS
 
 # The session bus is the test's own, so is the accessibility bus found on it.
 # The X server is never reset: by default it resets when its last client
@@ -21,34 +16,22 @@ unset QT_QPA_PLATFORM NIVRA_STORE_PASSWORD QT_ACCESSIBILITY QT_LINUX_ACCESSIBILI
 # before it ends) is refused.
 xvfb-run -a -s "-screen 0 1024x768x24 -noreset" dbus-run-session -- bash -c '
   set -euo pipefail
+  source "$E2E_SESSION"
   store=$NIVRA_STORE_DIR/Divev.mdb
   hindi="Nivra Hindi to English Dictionary"
   english="Nivra English to Hindi Dictionary"
 
-  # Waits up to 30 s for a condition, or fails naming it.
-  until_true() {
-    local what=$1; shift
-    for _ in $(seq 1 150); do
-      "$@" >/dev/null 2>&1 && return 0
-      sleep 0.2
-    done
-    echo "timed out waiting for $what"; exit 1
-  }
   sql() { sqlcipher -cmd "PRAGMA key='\''keep all words close'\''" "$store" "$@"; }
-  active() { [ "$(xdotool getactivewindow getwindowname)" = "$1" ]; }
   running() { kill -0 "$1"; }
-  keys() { xdotool key --delay 30 "$@"; }
   # xdotool decodes the text by the locale, so it runs in a UTF-8 one.
   type() { LC_ALL=C.UTF-8 xdotool type --delay 50 "$1"; }
   # Waits until the program exposes what a check asks for; on failure the
   # check prints what it got and the accessible tree.
   reads() { $READER "$1" "$pid" "${@:2}"; }
 
-  wm_ready() { xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id"; }
-  openbox >/dev/null 2>&1 & wm=$!
+  start_window_manager
   /usr/libexec/at-spi-bus-launcher --launch-immediately >/dev/null 2>&1 & bus=$!
   trap "kill $wm $bus 2>/dev/null || true" EXIT
-  until_true "the window manager" wm_ready
   until_true "the accessibility bus" dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress
 
   # A keyboard that has क, म and ल, on spare keys for the whole run. Left to

@@ -4,44 +4,24 @@
 # answered, and a save the store refuses kept and retried. Checks what
 # reaches the store, read back with the sqlcipher tool.
 set -euo pipefail
-program=$1
-
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-mkdir -p "$work/config" "$work/runtime" "$work/store"
-chmod 700 "$work/runtime"
-export XDG_CONFIG_HOME=$work/config XDG_RUNTIME_DIR=$work/runtime NIVRA_STORE_DIR=$work/store PROGRAM=$program
-unset QT_QPA_PLATFORM NIVRA_STORE_PASSWORD
+source "$(dirname "$0")/e2e_session.sh"
+e2e_workspace "$1"
 
 xvfb-run -a -s "-screen 0 1024x768x24 -noreset" bash -c '
   set -euo pipefail
+  source "$E2E_SESSION"
   store=$NIVRA_STORE_DIR/Divev.mdb
   hindi="Nivra Hindi to English Dictionary"
   english="Nivra English to Hindi Dictionary"
 
-  # Waits up to 30 s for a condition, or fails naming it.
-  until_true() {
-    local what=$1; shift
-    for _ in $(seq 1 150); do
-      "$@" >/dev/null 2>&1 && return 0
-      sleep 0.2
-    done
-    echo "timed out waiting for $what"; exit 1
-  }
   rows() { [ "$(sqlcipher -cmd "PRAGMA key='\''keep all words close'\''" "$store" "select count(*) from $1;")" = "$2" ]; }
-  active() { [ "$(xdotool getactivewindow getwindowname)" = "$1" ]; }
-  shown() { xdotool search --onlyvisible --name "^$1\$"; }
-  gone() { ! xdotool search --onlyvisible --name "^$1\$"; }
   # Keys go into the X queue in order: a command that a key runs has
   # finished before the next key is read, so only what the window manager
   # does in between (activating a window) is waited for.
-  keys() { xdotool key --delay 30 "$@"; }
   type() { xdotool type --delay 30 "$1"; }
 
-  wm_ready() { xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id"; }
-  openbox >/dev/null 2>&1 & wm=$!
+  start_window_manager
   trap "kill $wm 2>/dev/null || true" EXIT
-  until_true "the window manager" wm_ready
   "$PROGRAM" & pid=$!
   trap "kill $pid $wm 2>/dev/null || true" EXIT
   until_true "the Hindi window to be active" active "$hindi"

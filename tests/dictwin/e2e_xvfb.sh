@@ -3,14 +3,8 @@
 # takes a screenshot of the dictionary window, checks its size and the colour
 # of its panel, and stops it.
 set -euo pipefail
-program=$1
-
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-mkdir -p "$work/config" "$work/runtime" "$work/store"
-chmod 700 "$work/runtime"
-export XDG_CONFIG_HOME=$work/config XDG_RUNTIME_DIR=$work/runtime NIVRA_STORE_DIR=$work/store WORK=$work PROGRAM=$program
-unset QT_QPA_PLATFORM
+source "$(dirname "$0")/e2e_session.sh"
+e2e_workspace "$1"
 
 xvfb-run -a -s "-screen 0 1024x768x24 -noreset" bash -c '
   set -euo pipefail

@@ -139,6 +139,15 @@ void doubleClickItem(DictWindow &w, int index)
     QTest::qWait(10);
 }
 
+// Opens the edit panel on the first word, or the add panel.
+void openPanel(DictWindow &w, bool editing)
+{
+    if (editing)
+        doubleClickItem(w, 0);
+    else
+        w.mnuaddnew_Click();
+}
+
 void addWindowColumn()
 {
     QTest::addColumn<QString>("window");
@@ -413,10 +422,7 @@ private slots:
         QFETCH(QStringList, order);
         Setup s(5);
         DictWindow &w = open(s.f, window);
-        if (editing)
-            doubleClickItem(w, 0);
-        else
-            w.mnuaddnew_Click();
+        openPanel(w, editing);
         QWidget *box = w.findChild<QWidget *>(order.first());
         box->setFocus(Qt::OtherFocusReason);
         QTRY_VERIFY(box->hasFocus());
@@ -811,10 +817,7 @@ private slots:
         QFETCH(bool, editing);
         Setup s(5);
         DictWindow &w = open(s.f, window);
-        if (editing)
-            doubleClickItem(w, 0);
-        else
-            w.mnuaddnew_Click();
+        openPanel(w, editing);
         QWidget *hindi = editing ? w.controls().txtedithindi : w.controls().txthindiword;
         setEntryText(hindi, QString());
         hindi->setFocus();
