@@ -1,88 +1,85 @@
 #include "shell/settingsstore.h"
 
+#include "shell/secretwipe.h"
+
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSettings>
-#include <QStringList>
+#include <QSaveFile>
+#include <QStandardPaths>
 
 #include <stdexcept>
 
 namespace nivra {
 
+IniFile readSettingsFile(const QString &fileName)
+{
+    QFile file(fileName);
+    // Unbuffered: the file's bytes are held in one place only, then wiped.
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
+        return IniFile();
+    QByteArray bytes = file.readAll();
+    IniFile parsed = IniFile::parse(bytes);
+    wipeSecret(bytes);
+    return parsed;
+}
+
 SettingsStore::SettingsStore(const QString &appName)
-    : m_settings(std::make_unique<QSettings>(QSettings::IniFormat, QSettings::UserScope, appName, appName))
-    , m_fileExisted(QFileInfo::exists(m_settings->fileName()))
+    : m_fileName(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + QLatin1Char('/') + appName
+                 + QLatin1Char('/') + appName + QStringLiteral(".ini"))
+    , m_file(readSettingsFile(m_fileName))
 {
 }
 
 SettingsStore::~SettingsStore()
 {
-    m_settings->sync();
-    keepPrivate();
-}
-
-// A settings file this program makes may hold the store's password: it is
-// its user's alone. One that was there before keeps its mode.
-void SettingsStore::keepPrivate()
-{
-    if (!m_fileExisted && QFileInfo::exists(m_settings->fileName())) {
-        QFile::setPermissions(m_settings->fileName(), QFile::ReadOwner | QFile::WriteOwner);
-        m_fileExisted = true;
+    try {
+        sync();
+    } catch (const std::runtime_error &) {
+        // Whoever needed to know has called sync() and been told.
     }
-}
-
-QString SettingsStore::findGroup(const QString &section) const
-{
-    const QStringList groups = m_settings->childGroups();
-    for (const QString &g : groups) {
-        if (g.compare(section, Qt::CaseInsensitive) == 0)
-            return g;
-    }
-    return section;
-}
-
-QString SettingsStore::findKey(const QString &group, const QString &key) const
-{
-    m_settings->beginGroup(group);
-    const QStringList keys = m_settings->childKeys();
-    m_settings->endGroup();
-    for (const QString &k : keys) {
-        if (k.compare(key, Qt::CaseInsensitive) == 0)
-            return k;
-    }
-    return key;
 }
 
 QString SettingsStore::GetSetting(const QString &section, const QString &key, const QString &defaultValue) const
 {
-    const QString group = findGroup(section);
-    const QString path = group + QLatin1Char('/') + findKey(group, key);
-    if (!m_settings->contains(path))
-        return defaultValue;
-    const QVariant v = m_settings->value(path);
-    // A hand-edited, unquoted value with commas reads back as a list.
-    if (v.userType() == QMetaType::QStringList)
-        return v.toStringList().join(QLatin1Char(','));
-    return v.toString();
+    return m_file.value(section, key).value_or(defaultValue);
 }
 
 void SettingsStore::SaveSetting(const QString &section, const QString &key, const QString &value)
 {
-    const QString group = findGroup(section);
-    m_settings->setValue(group + QLatin1Char('/') + findKey(group, key), value);
+    m_file.setValue(section, key, value);
+    m_pending.push_back({section, {key, value}});
 }
 
+// The file is read again just before it is written, so that what another
+// copy of the program wrote since is kept; only the settings saved here
+// change. A file this program makes is its user's alone (it may hold the
+// store's password); one that was there keeps its mode.
 void SettingsStore::sync()
 {
-    m_settings->sync();
-    keepPrivate();
-    if (m_settings->status() != QSettings::NoError)
-        throw std::runtime_error("the settings file " + m_settings->fileName().toStdString() + " cannot be written");
+    if (m_pending.empty())
+        return;
+    IniFile current = readSettingsFile(m_fileName);
+    for (const auto &[section, entry] : m_pending)
+        current.setValue(section, entry.first, entry.second);
+
+    const QString folder = QFileInfo(m_fileName).absolutePath();
+    QByteArray bytes = current.serialize();
+    const bool isNew = !QFileInfo::exists(m_fileName);
+    QSaveFile file(m_fileName);
+    const bool written = QDir().mkpath(folder) && file.open(QIODevice::WriteOnly)
+                         && (!isNew || file.setPermissions(QFile::ReadOwner | QFile::WriteOwner))
+                         && file.write(bytes) == bytes.size() && file.commit();
+    wipeSecret(bytes);
+    if (!written)
+        throw std::runtime_error("the settings file " + m_fileName.toStdString() + " cannot be written");
+    m_pending.clear();
+    m_file = std::move(current);
 }
 
 QString SettingsStore::fileName() const
 {
-    return m_settings->fileName();
+    return m_fileName;
 }
 
 } // namespace nivra

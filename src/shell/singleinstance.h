@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QElapsedTimer>
 #include <QLocalServer>
 #include <QLockFile>
 #include <QObject>
@@ -25,10 +26,12 @@ public:
     // True when another live copy of the program holds the lock.
     bool PrevInstance() const { return m_prevInstance; }
 
-    // Asks the earlier copy to show its window. True when it answered within
-    // the time given; false when nobody answered (the caller goes on starting,
-    // and this copy then takes the lock over).
-    bool activatePrevious(int timeoutMs = 3000);
+    // Asks the earlier copy to show its window, and waits for its answer for
+    // as long as it lives and holds the lock, saying so on standard error
+    // once it has not answered for `noticeAfterMs`. True when it answered;
+    // false when its holder is gone and this copy took the lock over (the
+    // caller goes on starting), or when there is no lock at all.
+    bool activatePrevious(int noticeAfterMs = 3000);
 
     // Starts answering later copies. Only a copy that holds the lock listens.
     bool listen();
@@ -41,6 +44,8 @@ signals:
 
 private:
     void onNewConnection();
+    bool tookOver();
+    void noticeWaiting(QElapsedTimer &clock, int noticeAfterMs, bool &noticed);
 
     QString m_folder;
     QString m_key;

@@ -5,11 +5,13 @@
 #include "store/leftovers.h"
 #include "store/sidecars.h"
 #include "store/storekey.h"
+#include "shell/secretwipe.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QScopeGuard>
 #include <QUrl>
 
 #include <sqlcipher/sqlite3.h>
@@ -206,7 +208,9 @@ void Connection::Open(const QString &connectionString)
     ConnectionTarget target = parseConnectionString(connectionString);
     const QString path = target.filePath();
     QByteArray key = target.password.toUtf8();
-    target.password.fill(QLatin1Char('\0'));
+    wipeSecret(target.password);
+    // Whatever happens below, the key goes when this returns.
+    const auto keyGone = qScopeGuard([&key] { wipe(key); });
     // What builds killed half-way left in the folder goes first.
     removeLeftoversOfEndedBuilds(target.folder);
     // Only a regular file is opened: reading a pipe or a device would wait
@@ -223,7 +227,9 @@ void Connection::Open(const QString &connectionString)
                                          "of the [Store] section of the settings file, to the store's password"));
 
     if (!QFileInfo::exists(path)) {
-        createEmptyStore(path, QString::fromUtf8(key));
+        QString password = QString::fromUtf8(key);
+        const auto passwordGone = qScopeGuard([&password] { wipeSecret(password); });
+        createEmptyStore(path, password);
     }
     openExisting(path, key);
 }

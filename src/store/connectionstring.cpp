@@ -12,7 +12,12 @@ const QString kFileName = QStringLiteral("Divev.mdb");
 
 QString buildConnectionString(const QString &folder, const QString &password)
 {
-    return kPrefix + folder + QLatin1Char('\\') + kFileName + kMiddle + password + QLatin1Char(';');
+    // Built in one buffer of its final size: the password is copied once.
+    QString text;
+    text.reserve(kPrefix.size() + folder.size() + 1 + kFileName.size() + kMiddle.size() + password.size() + 1);
+    text.append(kPrefix).append(folder).append(QLatin1Char('\\')).append(kFileName).append(kMiddle)
+        .append(password).append(QLatin1Char(';'));
+    return text;
 }
 
 QString ConnectionTarget::filePath() const

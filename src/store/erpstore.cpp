@@ -5,7 +5,10 @@
 #include "store/storeconfig.h"
 #include "store/storeerror.h"
 
+#include "shell/secretwipe.h"
+
 #include <QRegularExpression>
+#include <QScopeGuard>
 
 #include <thread>
 
@@ -47,8 +50,7 @@ std::shared_ptr<store::Connection> takePrewarmed(const QString &connectionString
     p.worker.join();
     std::shared_ptr<store::Connection> c = std::move(p.connection);
     const bool same = p.connectionString == connectionString;
-    p.connectionString.fill(QLatin1Char('\0'));
-    p.connectionString.clear();
+    wipeSecret(p.connectionString);
     if (same && c && c->State() == store::adStateOpen)
         return c;
     // Words read from a store that is not the one being opened are not its words.
@@ -111,7 +113,8 @@ std::optional<PrefetchedColumn> TakePrefetchedColumn(const store::Query &query)
 
 void OpenStore()
 {
-    const QString connectionString = store::storeConnectionString();
+    QString connectionString = store::storeConnectionString();
+    const auto passwordGone = qScopeGuard([&connectionString] { wipeSecret(connectionString); });
     std::shared_ptr<store::Connection> connection = takePrewarmed(connectionString);
     if (!connection) {
         connection = std::make_shared<store::Connection>();

@@ -4,6 +4,7 @@
 #include "shell/singleinstance.h"
 
 #include <QCoreApplication>
+#include <QThread>
 
 #include <cstdio>
 
@@ -29,5 +30,11 @@ int main(int argc, char **argv)
     }
     QObject::connect(&instance, &nivra::SingleInstance::activationRequested, [] { say("activated"); });
     say(instance.listen() ? "primary" : "not-listening");
+    // "busy <ms>": the copy's event loop is held up that long right after it starts.
+    if (argc > 3 && qstrcmp(argv[2], "busy") == 0) {
+        say("busy");
+        QThread::msleep(QByteArray(argv[3]).toULong());
+        say("free");
+    }
     return app.exec();
 }

@@ -24,9 +24,9 @@ QByteArray nextLine(QProcess &p, int timeoutMs = 15000)
     return p.readLine().trimmed();
 }
 
-void startChild(QProcess &p, const QString &key)
+void startChild(QProcess &p, const QString &key, const QStringList &more = {})
 {
-    p.start(QStringLiteral(INSTANCE_CHILD), {key});
+    p.start(QStringLiteral(INSTANCE_CHILD), QStringList{key} + more);
     QVERIFY(p.waitForStarted());
 }
 
@@ -76,6 +76,67 @@ private slots:
         QCOMPARE(nextLine(second), QByteArray("activated"));
         stop(second);
         stop(third);
+    }
+
+    // A copy that is busy for longer than the notice time is still the one
+    // that answers: the later copy says it waits, and never starts beside
+    // it. Once the busy copy is gone, the waiting one runs instead.
+    void aBusyCopyIsWaitedForAsLongAsItLives_data()
+    {
+        QTest::addColumn<bool>("killed");
+        QTest::newRow("busy, then free") << false;
+        QTest::newRow("busy, then killed") << true;
+    }
+    void aBusyCopyIsWaitedForAsLongAsItLives()
+    {
+        QFETCH(bool, killed);
+        const QString key = killed ? QStringLiteral("busy-killed") : QStringLiteral("busy-free");
+        QProcess first, second;
+        startChild(first, key, {QStringLiteral("busy"), QStringLiteral("4500")});
+        QCOMPARE(nextLine(first), QByteArray("primary"));
+        QCOMPARE(nextLine(first), QByteArray("busy"));
+        startChild(second, key);
+        // Past the notice, the later copy is still waiting.
+        QByteArray said;
+        QTRY_VERIFY_WITH_TIMEOUT((said += second.readAllStandardError()).contains("has not answered for 3 seconds"), 8000);
+        QCOMPARE(second.state(), QProcess::Running);
+        QVERIFY(!second.canReadLine());
+        if (killed) {
+            ::kill(pid_t(first.processId()), SIGKILL);
+            QVERIFY(first.waitForFinished(5000));
+            QCOMPARE(nextLine(second), QByteArray("no-answer"));
+            QCOMPARE(nextLine(second), QByteArray("primary"));
+        } else {
+            QCOMPARE(nextLine(first), QByteArray("free"));
+            QCOMPARE(nextLine(second), QByteArray("handed-over"));
+            QVERIFY(second.waitForFinished(10000));
+            // One request, answered once, however long the wait was.
+            QCOMPARE(nextLine(first), QByteArray("activated"));
+            QVERIFY(!first.waitForReadyRead(500));
+        }
+        stop(first);
+        stop(second);
+    }
+
+    // Without a folder for the lock, the program says so and runs alone.
+    void noPrivateFolderIsSaid()
+    {
+        QTemporaryDir shared;
+        ::chmod(QFile::encodeName(shared.path()).constData(), 0777);
+        QProcess child;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        // Both places are open to others: the runtime folder, and the folder
+        // the program would make under the temporary folder.
+        const QString taken = shared.path() + QStringLiteral("/nivra-") + QString::number(::getuid());
+        QVERIFY(QDir().mkdir(taken));
+        ::chmod(QFile::encodeName(taken).constData(), 0777);
+        env.insert(QStringLiteral("XDG_RUNTIME_DIR"), shared.path());
+        env.insert(QStringLiteral("TMPDIR"), shared.path());
+        child.setProcessEnvironment(env);
+        startChild(child, QStringLiteral("nofolder"));
+        QCOMPARE(nextLine(child), QByteArray("not-listening"));
+        QVERIFY(child.readAllStandardError().contains("another copy of the program may start beside this one"));
+        stop(child);
     }
 
     void aSocketFileWithoutALiveHolderIsReplaced()

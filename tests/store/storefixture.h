@@ -2,6 +2,7 @@
 
 #include "store/erpstore.h"
 #include "store/recordset.h"
+#include "store/storeconfig.h"
 
 #include <QTemporaryDir>
 #include <QtTest>
@@ -15,6 +16,7 @@ public:
         QVERIFY(m_dir.isValid());
         qputenv("NIVRA_STORE_DIR", m_dir.path().toLocal8Bit());
         qunsetenv("NIVRA_STORE_PASSWORD");
+        nivra::store::forgetStorePassword();
     }
     ~StoreFolder()
     {

@@ -248,6 +248,7 @@ private slots:
 
         const QString message = openFailureText();
         qunsetenv("NIVRA_STORE_PASSWORD");
+        nivra::store::forgetStorePassword();
         if (kind == QLatin1String("own")) {
             QCOMPARE(message, QString());
             QCOMPARE(countWhere("SELECT COUNT(*) FROM dict"), 2000);
@@ -378,6 +379,7 @@ private slots:
         OpenStore();
         CloseStore();
         qunsetenv("NIVRA_STORE_PASSWORD");
+        nivra::store::forgetStorePassword();
         QVERIFY(openFailureText().contains(QStringLiteral("password is wrong")));
 
         {
@@ -387,6 +389,46 @@ private slots:
         OpenStore();
         QCOMPARE(StoreConnection->State(), int(adStateOpen));
         QSettings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Nivra"), QStringLiteral("Nivra")).clear();
+    }
+
+    // Once used, the password is nowhere in plain text: not in the
+    // environment, not in what a started program inherits, not in memory as
+    // UTF-8 or UTF-16, whether it came from the environment or the settings.
+    void thePasswordLeavesNoCopyBehind_data()
+    {
+        QTest::addColumn<bool>("fromSettings");
+        QTest::newRow("environment") << false;
+        QTest::newRow("settings") << true;
+    }
+    void thePasswordLeavesNoCopyBehind()
+    {
+        QFETCH(bool, fromSettings);
+        StoreFolder folder;
+        const QByteArray password = "Zq7-wide-open-sesame-42";
+        QTemporaryDir config;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("XDG_CONFIG_HOME"), config.path());
+        if (fromSettings) {
+            QDir(config.path()).mkpath(QStringLiteral("Nivra"));
+            writeBytes(config.filePath(QStringLiteral("Nivra/Nivra.ini")),
+                       "[frmdict]\nLeft=5\n[Store]\nPassword=" + password + "\n");
+        } else {
+            env.insert(QStringLiteral("NIVRA_STORE_PASSWORD"), QString::fromLatin1(password));
+        }
+        QProcess child;
+        child.setProcessEnvironment(env);
+        child.start(QStringLiteral(SECRET_CHILD), {QString::fromLatin1(password.toHex())});
+        QVERIFY(child.waitForFinished(60000));
+        const QByteArray report = child.readAllStandardOutput().trimmed();
+        QVERIFY2(child.exitCode() == 0, child.readAllStandardError().constData());
+        QCOMPARE(report, QByteArray("child-env 0 environ 0 utf8 0 utf16 0"));
+        // The store it made opens with that password.
+        qputenv("NIVRA_STORE_PASSWORD", password);
+        OpenStore();
+        QCOMPARE(StoreConnection->State(), int(adStateOpen));
+        QVERIFY(!qEnvironmentVariableIsSet("NIVRA_STORE_PASSWORD"));
+        CloseStore();
+        nivra::store::forgetStorePassword();
     }
 
     // An empty password would make or read a store in the clear: it is
@@ -410,6 +452,7 @@ private slots:
         }
         const QString message = openFailureText();
         qunsetenv("NIVRA_STORE_PASSWORD");
+        nivra::store::forgetStorePassword();
         settings.clear();
         QVERIFY2(message.contains(QStringLiteral("password is empty")), qPrintable(message));
         QVERIFY2(message.contains(QDir::toNativeSeparators(folder.file())), qPrintable(message));
@@ -425,6 +468,7 @@ private slots:
         OpenStore();
         CloseStore();
         qunsetenv("NIVRA_STORE_PASSWORD");
+        nivra::store::forgetStorePassword();
         const QString file =
             QSettings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Nivra"), QStringLiteral("Nivra")).fileName();
         QDir().mkpath(QFileInfo(file).absolutePath());
@@ -547,6 +591,7 @@ private slots:
     {
         qputenv("NIVRA_STORE_DIR", "C:\\Program Files\\Nivra");
         qunsetenv("NIVRA_STORE_PASSWORD");
+        nivra::store::forgetStorePassword();
         QCOMPARE(storeConnectionString(),
                  QStringLiteral("Provider=Microsoft.Jet.OLEDB.4.0;Data Source=C:\\Program Files\\Nivra\\Divev.mdb;"
                                 "Persist Security Info=False;Jet OLEDB:Database Password=keep all words close;"));

@@ -113,6 +113,7 @@ private slots:
         qputenv("NIVRA_STORE_PASSWORD", "not the password");
         QVERIFY_THROWS_EXCEPTION(StoreError, NextSerialNumber(QStringLiteral("Dict"), QStringLiteral("Sno")));
         qunsetenv("NIVRA_STORE_PASSWORD");
+        nivra::store::forgetStorePassword();
         QCOMPARE(StoreConnection, working);
         QCOMPARE(StoreConnection->State(), int(adStateOpen));
         QCOMPARE(rowCount(hindiToEnglishQueries()), 1234);

@@ -3,11 +3,15 @@
 #include "shell/cachingstyle.h"
 #include "shell/singleinstance.h"
 #include "store/erpstore.h"
+#include "store/storeconfig.h"
 
 #include <QApplication>
 
 int main(int argc, char **argv)
 {
+    // Before any other thread runs: a password in the environment is taken
+    // out of it, so no program started from here inherits it.
+    nivra::store::takeStorePasswordFromEnvironment();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Nivra"));
     QApplication::setOrganizationName(QStringLiteral("Nivra"));
