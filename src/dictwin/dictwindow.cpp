@@ -440,6 +440,7 @@ void DictWindow::showSerial(qint64 serial, bool fromFocus)
             return;
         }
         m_lastMissing = -1;
+        m_lastFailed = -1;
         const QVariant translation = rs.Fields(m_profile.translationField);
         if (!translation.isNull())
             showTranslation(m_c.lbltrans2, translation.toString());
@@ -447,8 +448,15 @@ void DictWindow::showSerial(qint64 serial, bool fromFocus)
         const QString serialText = sno.toString();
         if (!sno.isNull() && m_c.txtwordno->text() != serialText)
             m_c.txtwordno->setText(serialText);
-    } catch (const store::StoreError &) {
-        // A failing lookup leaves the boxes as they were.
+    } catch (const store::StoreError &e) {
+        // The boxes never keep another word's translation as if it were
+        // this one's. Said once per word, for the same reason as above.
+        showTranslation(m_c.lbltrans2, QString());
+        m_c.txtwordno->clear();
+        if (fromFocus && serial == m_lastFailed)
+            return;
+        m_lastFailed = serial;
+        frmMessage::instance().MessageBox(e.message(), 3, QStringLiteral("Error"));
     }
 }
 

@@ -149,6 +149,7 @@ private:
     // The serial number whose missing row was last reported, so that the
     // focus coming back from the report does not report it again.
     qint64 m_lastMissing = -1;
+    qint64 m_lastFailed = -1;
 
     PanelMode m_mode = PanelMode::Lookup;
     // The number the add panel proposes (0: none yet) and the row the edit

@@ -1,6 +1,7 @@
 #include "store/connection.h"
 
 #include "store/connectionstring.h"
+#include "store/failuretext.h"
 #include "store/storeerror.h"
 #include "store/leftovers.h"
 #include "store/sidecars.h"
@@ -78,6 +79,19 @@ void protectSerials(sqlite3 *db)
     sqlite3_finalize(count);
     if (present == kProtectionCount)
         return;
+    // A store whose numbers already have a gap is refused when its words are
+    // read, and a refused store is left exactly as it was.
+    sqlite3_stmt *whole = nullptr;
+    bool unbroken = false;
+    if (sqlite3_prepare_v2(db,
+                           "SELECT (SELECT COUNT(*) = IFNULL(MAX(Sno), 0) AND IFNULL(MIN(Sno), 1) >= 1 FROM dict) "
+                           "AND (SELECT COUNT(*) = IFNULL(MAX(Sno), 0) AND IFNULL(MIN(Sno), 1) >= 1 FROM Dicteng)",
+                           -1, &whole, nullptr) == SQLITE_OK
+        && sqlite3_step(whole) == SQLITE_ROW)
+        unbroken = sqlite3_column_int(whole, 0) == 1;
+    sqlite3_finalize(whole);
+    if (!unbroken)
+        return;
     const QByteArray script = QByteArray("BEGIN IMMEDIATE;") + kProtections + "COMMIT;";
     if (sqlite3_exec(db, script.constData(), nullptr, nullptr, nullptr) != SQLITE_OK)
         sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
@@ -114,14 +128,8 @@ QString reasonForOpenFailure(const QString &path, int rc)
     case SQLITE_BUSY:
     case SQLITE_LOCKED:
         return QStringLiteral("it is locked by another program");
-    case SQLITE_CORRUPT:
-        return QStringLiteral("it is damaged and cannot be read whole. Put a copy you kept in its place");
-    case SQLITE_CANTOPEN:
-    case SQLITE_IOERR:
-    case SQLITE_PERM:
-        return QStringLiteral("it cannot be read");
     default:
-        return QString::fromUtf8(sqlite3_errstr(rc));
+        return QStringLiteral("it ") + failureClause(rc, QString::fromUtf8(sqlite3_errstr(rc)));
     }
 }
 
@@ -193,6 +201,18 @@ QString engineMessage(sqlite3 *db, int rc)
             return QString::fromUtf8(msg);
     }
     return QString::fromUtf8(sqlite3_errstr(rc));
+}
+
+StoreError engineFailure(sqlite3 *db, int rc, const QString &engineText)
+{
+    const char *file = db ? sqlite3_db_filename(db, "main") : nullptr;
+    const QString path = file ? QFile::decodeName(file) : QString();
+    const QString text = engineText.isEmpty() ? engineMessage(db, rc) : engineText;
+    if (path.isEmpty())
+        return StoreError(rc, QStringLiteral("The word store %1.").arg(failureClause(rc, text)),
+                          QStringLiteral("the word store %1").arg(failureClause(rc, text)));
+    return StoreError(rc, failureSentence(path, rc, text),
+                      QStringLiteral("the word store %1 %2").arg(QDir::toNativeSeparators(path), failureClause(rc, text)));
 }
 
 Connection::Connection() = default;
@@ -307,6 +327,15 @@ void Connection::openExisting(const QString &path, const QByteArray &passwordKey
     sqlite3 *db = nullptr;
     restoreInterruptedRecovery(path);
     const QStringList sidecars = existingSidecars(path);
+    // Reading a pipe or a device in a sidecar's place would wait for ever.
+    for (const QString &sidecar : sidecars) {
+        if (!QFileInfo(sidecar).isFile())
+            throw openFailure(path, SQLITE_CANTOPEN,
+                              QStringLiteral("%1 beside it is not a regular file (a folder, a pipe, a device or a "
+                                             "socket), and the store cannot be opened safely with it there. Move %1 "
+                                             "out of the folder and start again")
+                                  .arg(QFileInfo(sidecar).fileName()));
+    }
     std::optional<RecoveryCopy> copy;
     if (!sidecars.isEmpty()) {
         // A journal or WAL left beside the store is applied to it at the
@@ -415,7 +444,7 @@ void Connection::execute(const char *sql)
     if (rc != SQLITE_OK) {
         const QString message = err ? QString::fromUtf8(err) : engineMessage(m_db, rc);
         sqlite3_free(err);
-        throw StoreError(rc, message);
+        throw engineFailure(m_db, rc, message);
     }
 }
 
@@ -444,6 +473,35 @@ void Transaction::commit()
     m_connection.execute(m_nested ? "RELEASE nivra_write" : "COMMIT");
     m_done = true;
 }
+
+namespace {
+
+QString creationFailure(const QString &path, int rc, const QString &engineText)
+{
+    const QString folder = QDir::toNativeSeparators(QFileInfo(path).absolutePath());
+    QString reason;
+    switch (rc & 0xFF) {
+    case SQLITE_CANTOPEN:
+    case SQLITE_PERM:
+    case SQLITE_READONLY:
+    case SQLITE_IOERR:
+        reason = QStringLiteral("its folder %1 is missing or cannot be written by this user. Make the folder "
+                                "writable, or set NIVRA_STORE_DIR to a folder you can write")
+                     .arg(folder);
+        break;
+    case SQLITE_FULL:
+        reason = QStringLiteral("the disk that holds %1 is full. Make room, or set NIVRA_STORE_DIR to a folder on "
+                                "another disk")
+                     .arg(folder);
+        break;
+    default:
+        reason = QStringLiteral("%1 (in the folder %2; NIVRA_STORE_DIR can name another)").arg(engineText, folder);
+        break;
+    }
+    return QStringLiteral("The word store %1 cannot be created: %2.").arg(QDir::toNativeSeparators(path), reason);
+}
+
+} // namespace
 
 void createEmptyStore(const QString &path, const QString &password)
 {
@@ -485,15 +543,13 @@ void createEmptyStore(const QString &path, const QString &password)
         rc = closeRc;
     if (rc != SQLITE_OK) {
         QFile::remove(temp);
-        throw StoreError(rc, QStringLiteral("The word store %1 cannot be created: %2.")
-                                 .arg(QDir::toNativeSeparators(path), engineText));
+        throw StoreError(rc, creationFailure(path, rc, engineText));
     }
     if (!QFile::rename(temp, path)) {
         QFile::remove(temp);
         // Another start made it in the meantime: that one is as good as ours.
         if (!QFileInfo::exists(path))
-            throw StoreError(SQLITE_CANTOPEN, QStringLiteral("The word store %1 cannot be created in its folder.")
-                                                  .arg(QDir::toNativeSeparators(path)));
+            throw StoreError(SQLITE_CANTOPEN, creationFailure(path, SQLITE_CANTOPEN, QString()));
     }
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "store/storeerror.h"
+
 #include <QString>
 
 #include <QByteArray>
@@ -85,5 +87,10 @@ void createEmptyStore(const QString &path, const QString &password);
 
 // The engine's text for a result code and handle, for messages.
 QString engineMessage(sqlite3 *db, int rc);
+
+// The engine's failure on the store `db` has open, worded for the user with
+// the file named (see failuretext.h). `engineText` defaults to the engine's
+// own message.
+StoreError engineFailure(sqlite3 *db, int rc, const QString &engineText = {});
 
 } // namespace nivra::store

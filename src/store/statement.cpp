@@ -30,7 +30,7 @@ void Statement::prepare(const QByteArray &utf8)
         throw StoreError(SQLITE_MISUSE, QStringLiteral("The word store is not open."));
     const int rc = sqlite3_prepare_v2(m_db, utf8.constData(), int(utf8.size()), &m_stmt, nullptr);
     if (rc != SQLITE_OK)
-        throw StoreError(rc, engineMessage(m_db, rc));
+        throw engineFailure(m_db, rc);
 }
 
 Statement::~Statement()
@@ -71,7 +71,7 @@ void Statement::bind(int index, const QVariant &value)
         }
     }
     if (rc != SQLITE_OK)
-        throw StoreError(rc, engineMessage(m_db, rc));
+        throw engineFailure(m_db, rc);
 }
 
 bool Statement::step()
@@ -81,9 +81,9 @@ bool Statement::step()
         return true;
     if (rc == SQLITE_DONE)
         return false;
-    const QString message = engineMessage(m_db, rc);
+    const StoreError failure = engineFailure(m_db, rc);
     sqlite3_reset(m_stmt);
-    throw StoreError(rc, message);
+    throw failure;
 }
 
 void Statement::reset()

@@ -11,19 +11,24 @@ namespace nivra::store {
 class StoreError : public std::runtime_error
 {
 public:
-    StoreError(int sqliteCode, const QString &message)
+    // `reason` is the same failure as a clause that can go inside another
+    // sentence ("the word store <file> is damaged ..."), when there is one.
+    StoreError(int sqliteCode, const QString &message, const QString &reason = {})
         : std::runtime_error(message.toStdString())
         , m_code(sqliteCode)
         , m_message(message)
+        , m_reason(reason)
     {
     }
 
     int code() const { return m_code; }
     QString message() const { return m_message; }
+    QString reason() const { return m_reason; }
 
 private:
     int m_code;
     QString m_message;
+    QString m_reason;
 };
 
 } // namespace nivra::store

@@ -130,13 +130,16 @@ QString WriteFailureReason(const StoreError &error, const std::shared_ptr<Connec
     case SQLITE_PERM:
     case SQLITE_CANTOPEN:
     case SQLITE_IOERR:
-        reason = QStringLiteral("the word store %1 cannot be written (%2)").arg(file, error.message());
+        reason = QStringLiteral("the word store %1 cannot be written: the file, its folder or the disk refused the "
+                                "change. Check that the disk works and that the file and its folder are writable, or "
+                                "set NIVRA_STORE_DIR to a folder you can write")
+                     .arg(file);
         break;
     case SQLITE_FULL:
         reason = QStringLiteral("the disk that holds the word store is full");
         break;
     default:
-        reason = error.message();
+        reason = error.reason().isEmpty() ? error.message() : error.reason();
         break;
     }
     while (reason.endsWith(QLatin1Char('.')))

@@ -391,6 +391,67 @@ private slots:
         QSettings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Nivra"), QStringLiteral("Nivra")).clear();
     }
 
+    // A failure names the store file, says in plain words what is wrong and
+    // what to do, and never hands on the engine's bare text: when the store
+    // is damaged where only reading the words finds it, when another program
+    // holds it, and when it cannot be made at all.
+    void failuresAreSaidInPlainWords_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QStringList>("says");
+        QTest::newRow("damaged page") << "damaged" << QStringList{"damaged", "Divev.mdb.bak"};
+        QTest::newRow("held by another program") << "busy" << QStringList{"in use by another program", "try again"};
+        QTest::newRow("folder cannot be made") << "uncreatable" << QStringList{"cannot be created", "NIVRA_STORE_DIR"};
+    }
+    void failuresAreSaidInPlainWords()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QStringList, says);
+        StoreFolder folder;
+        QString path = folder.file();
+        QString message;
+        std::shared_ptr<Connection> holder;
+        if (kind == QLatin1String("damaged")) {
+            {
+                Connection c;
+                c.Open(storeConnectionString());
+                c.execute("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 3000) "
+                          "INSERT INTO Dicteng SELECT i, 'word ' || i, printf('%.200c', 'm') FROM n");
+            }
+            QFile f(path);
+            QVERIFY(f.open(QIODevice::ReadWrite));
+            f.seek(f.size() / 2);
+            f.write(QByteArray(64, '\x5a'));
+        } else if (kind == QLatin1String("uncreatable")) {
+            writeBytes(folder.path() + QStringLiteral("/a file"), "x");
+            path = folder.path() + QStringLiteral("/a file/sub/Divev.mdb");
+            qputenv("NIVRA_STORE_DIR", QFile::encodeName(folder.path() + QStringLiteral("/a file/sub")));
+        }
+        try {
+            OpenStore();
+            if (kind == QLatin1String("busy")) {
+                holder = std::make_shared<Connection>();
+                holder->Open(storeConnectionString());
+                holder->execute("BEGIN EXCLUSIVE");
+                Transaction write(*StoreConnection);
+            }
+            Recordset rs;
+            rs.Open(plainQuery(englishToHindiQueries(), QStringLiteral("SELECT * FROM Dicteng")), StoreConnection);
+            while (!rs.isEOF())
+                rs.MoveNext();
+        } catch (const StoreError &e) {
+            message = e.message();
+        }
+        if (holder)
+            holder->execute("ROLLBACK");
+        QVERIFY2(!message.isEmpty(), "nothing went wrong");
+        QVERIFY2(message.contains(QDir::toNativeSeparators(path)), qPrintable(message));
+        for (const QString &part : says)
+            QVERIFY2(message.contains(part), qPrintable(message));
+        for (const char *bare : {"malformed", "unable to open database file", "database is locked", "not a database"})
+            QVERIFY2(!message.contains(QLatin1String(bare)), qPrintable(message));
+    }
+
     // Once used, the password is nowhere in plain text: not in the
     // environment, not in what a started program inherits, not in memory as
     // UTF-8 or UTF-16, whether it came from the environment or the settings.
