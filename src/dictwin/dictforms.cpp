@@ -14,6 +14,8 @@
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QDir>
+#include <QFileInfo>
 
 #include <stdexcept>
 
@@ -179,3 +181,20 @@ void DictForms::endWithoutSaving()
 }
 
 } // namespace nivra
+void DictForms::reportNewStore(const QString &path)
+{
+    if (m_newStoreSaid)
+        return;
+    m_newStoreSaid = true;
+    const QString message =
+        QStringLiteral("There was no word store, so a new, empty one has been made: %1\n\nAdd words with "
+                       "File > Add New Word (Ctrl+N) in either window. To use a word store you already have, close "
+                       "the program and put it in %2 as Divev.mdb, or set NIVRA_STORE_DIR to its folder.")
+            .arg(QDir::toNativeSeparators(path), QDir::toNativeSeparators(QFileInfo(path).absolutePath()));
+    if (m_noticeReporter) {
+        m_noticeReporter(message);
+        return;
+    }
+    frmMessage::instance().MessageBox(message, 2, QStringLiteral("Information"));
+}
+

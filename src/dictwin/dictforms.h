@@ -75,3 +75,10 @@ private:
 };
 
 } // namespace nivra
+    // Says, once per run, that the store at `path` was just made empty, and
+    // how to fill it. Shown through the notice reporter when one is set.
+    void reportNewStore(const QString &path);
+    void setNoticeReporter(FatalReporter reporter) { m_noticeReporter = std::move(reporter); }
+
+    FatalReporter m_noticeReporter;
+    bool m_newStoreSaid = false;

@@ -16,7 +16,7 @@
 #include "input/unicodecopy.h"
 #include "input/unicodepaste.h"
 #include "shell/programend.h"
-#include "shell/programfolder.h"
+#include "shell/programpaths.h"
 #include "shell/singleinstance.h"
 #include "shell/twips.h"
 #include "shell/windowsettings.h"
@@ -315,6 +315,8 @@ void DictWindow::Form_Activate()
     disableHindiBoxes();
     setPanelMode(PanelMode::Lookup);
     if (m_c.cmbmain->ListCount() > 0)
+    if (StoreConnection && StoreConnection->madeEmpty())
+        m_forms.reportNewStore(StoreConnection->filePath());
         m_c.txtsearch->setText(m_c.cmbmain->Text());
     selectWholeSearchText();
     // An empty table leaves an empty, usable window, not a notice that never goes.
@@ -684,7 +686,7 @@ void DictWindow::mnuexit_Click()
 void DictWindow::mnucontent_Click()
 {
     // The desktop's viewer opens the page, and reports a missing one itself.
-    QDesktopServices::openUrl(QUrl::fromLocalFile(programFolder() + QStringLiteral("/help/index.html")));
+    QDesktopServices::openUrl(QUrl::fromLocalFile(shippedPath(QStringLiteral("help/index.html"))));
 }
 
 void DictWindow::mnuabtdict_Click() { InformationWindows::instance().showAboutDictionary(); }

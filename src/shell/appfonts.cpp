@@ -1,5 +1,7 @@
 #include "shell/appfonts.h"
 
+#include "shell/programpaths.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFont>
@@ -34,15 +36,9 @@ const StandIn kStandIns[] = {
     {"Monotype Corsiva", {"Z003", "URW Chancery L", "Noto Serif", "DejaVu Serif"}},
 };
 
-QString programDir()
-{
-    const QString fromEnv = qEnvironmentVariable("NIVRA_PROGRAM_DIR");
-    return fromEnv.isEmpty() ? QCoreApplication::applicationDirPath() : fromEnv;
-}
-
 void loadShippedFonts()
 {
-    const QDir dir(programDir() + QStringLiteral("/fonts"));
+    const QDir dir(shippedPath(QStringLiteral("fonts")));
     const QStringList files = dir.entryList({QStringLiteral("*.ttf"), QStringLiteral("*.otf")}, QDir::Files);
     if (files.isEmpty())
         qWarning() << "No fonts in" << dir.absolutePath() << "- Hindi text will not read as Devanagari";

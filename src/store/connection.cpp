@@ -225,6 +225,7 @@ Connection::~Connection()
 void Connection::Open(const QString &connectionString)
 {
     Close();
+    m_madeEmpty = false;
     ConnectionTarget target = parseConnectionString(connectionString);
     const QString path = target.filePath();
     QByteArray key = target.password.toUtf8();
@@ -250,6 +251,9 @@ void Connection::Open(const QString &connectionString)
         QString password = QString::fromUtf8(key);
         const auto passwordGone = qScopeGuard([&password] { wipeSecret(password); });
         createEmptyStore(path, password);
+        openExisting(path, key);
+        m_madeEmpty = true;
+        return;
     }
     openExisting(path, key);
 }

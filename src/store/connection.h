@@ -38,6 +38,8 @@ public:
     void Close();
 
     QString filePath() const { return m_filePath; }
+    // Whether the last Open found no store and made a new, empty one.
+    bool madeEmpty() const { return m_madeEmpty; }
 
     // Runs statements that take no parameters and return no rows.
     void execute(const char *sql);
@@ -59,6 +61,7 @@ private:
 
     sqlite3 *m_db = nullptr;
     QString m_filePath;
+    bool m_madeEmpty = false;
     std::vector<std::pair<QByteArray, sqlite3_stmt *>> m_kept;
 };
 

@@ -1,6 +1,6 @@
 #include "store/storeconfig.h"
 
-#include "shell/programfolder.h"
+#include "shell/programpaths.h"
 #include "shell/secretwipe.h"
 #include "shell/settingsstore.h"
 #include "store/connectionstring.h"
@@ -79,10 +79,7 @@ void takeFromEnvironment(HeldPassword &h)
 
 QString storeFolder()
 {
-    const QByteArray overridden = qgetenv("NIVRA_STORE_DIR");
-    if (!overridden.isEmpty())
-        return QString::fromLocal8Bit(overridden);
-    return programFolder();
+    return storePlace().folder;
 }
 
 void takeStorePasswordFromEnvironment()

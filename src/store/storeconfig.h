@@ -6,8 +6,9 @@ namespace nivra::store {
 
 // Where the store is and how it is keyed.
 //
-// The folder is the program's folder, unless the environment variable
-// NIVRA_STORE_DIR names another. The password is, in this order: the
+// The folder is chosen by storePlace() (shell/programpaths.h): the one
+// NIVRA_STORE_DIR names, else the program's folder, else the user's own.
+// The password is, in this order: the
 // environment variable NIVRA_STORE_PASSWORD, the entry "Password" of section
 // "Store" in the user's settings, or the default the store has always had.
 QString storeFolder();

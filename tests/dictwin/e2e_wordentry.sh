@@ -24,6 +24,10 @@ xvfb-run -a -s "-screen 0 1024x768x24 -noreset" bash -c '
   trap "kill $wm 2>/dev/null || true" EXIT
   "$PROGRAM" & pid=$!
   trap "kill $pid $wm 2>/dev/null || true" EXIT
+  # No store yet: the program makes an empty one and says so once.
+  until_true "the new store notice" shown Information
+  keys Return
+  until_true "the notice to close" gone Information
   until_true "the Hindi window to be active" active "$hindi"
   until_true "the store to open" test -s "$store"
 

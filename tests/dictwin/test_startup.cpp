@@ -81,6 +81,32 @@ private slots:
     {
         QVERIFY(m_store.isValid());
         qputenv("NIVRA_STORE_DIR", m_store.path().toLocal8Bit());
+        // Made here, so that no start below makes it and says so.
+        store::Connection made;
+        made.Open(store::storeConnectionString());
+    }
+
+    // A start that finds no store makes an empty one and says so once,
+    // naming it and how to add words; a second window's start says nothing.
+    void aNewStoreIsSaidOnce()
+    {
+        QTemporaryDir fresh;
+        qputenv("NIVRA_STORE_DIR", fresh.path().toLocal8Bit());
+        QStringList said;
+        {
+            DictForms forms;
+            forms.setNoticeReporter([&said](const QString &m) { said << m; });
+            forms.start();
+            QTRY_VERIFY(forms.frmdict().activated());
+            forms.frmengdict().show();
+            QTRY_VERIFY(forms.frmengdict().activated());
+        }
+        qputenv("NIVRA_STORE_DIR", m_store.path().toLocal8Bit());
+        QCOMPARE(said.size(), 1);
+        QVERIFY2(said.first().contains(QDir::toNativeSeparators(fresh.filePath(QStringLiteral("Divev.mdb")))), qPrintable(said.first()));
+        QVERIFY2(said.first().contains(QStringLiteral("Add New Word")), qPrintable(said.first()));
+        QCOMPARE(QFile::permissions(fresh.filePath(QStringLiteral("Divev.mdb"))) & 0x0FFF,
+                 QFile::ReadUser | QFile::WriteUser);
     }
 
     void init()

@@ -153,6 +153,8 @@ int startAndCheck()
     installApplicationFonts();
     DictForms forms;
     forms.setFatalReporter([](const QString &m) { run.reported = m; });
+    // "No store yet" makes an empty one: that notice is expected.
+    forms.setNoticeReporter([](const QString &) {});
     setEndProgramHandler([](int code) {
         run.ended = true;
         run.endCode = code;

@@ -210,6 +210,9 @@ int runChild(int argc, char **argv, const QString &storeDir, quint64 seed, qint6
     nivra::installApplicationStyle();
     nivra::installApplicationFonts();
     nivra::DictForms forms;
+    // A kill before the first write leaves no store; the next round's start
+    // makes one, which is expected here and needs no notice.
+    forms.setNoticeReporter([](const QString &) {});
     forms.start();
     Writer(forms, seed, firstId).run();
 }
