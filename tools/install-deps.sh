@@ -14,6 +14,7 @@ packages=(
   dict-freedict-eng-hin
   python3 python3-fonttools libharfbuzz-bin
   dbus-daemon dbus-bin at-spi2-core python3-pyatspi gir1.2-atspi-2.0
+  librsvg2-bin desktop-file-utils appstream groff-base
 )
 
 missing=()

@@ -53,12 +53,15 @@ DictForms::DictForms(SingleInstance *instance)
 
 DictForms::~DictForms() = default;
 
-store::Query DictForms::firstListQuery()
+store::Query DictForms::firstListQuery(const QString &startWord)
 {
+    const Lookup lookup = lookupFor({startWord});
     const SettingsStore settings(settingsAppName());
     double top = 0;
-    const bool englishFirst = parseNumber(settings.GetSetting(markerWindowName(), QStringLiteral("Top"), QString()), &top)
-        && top == kEnglishWindowFirstMarker;
+    const bool englishFirst = lookup.isEmpty()
+        ? parseNumber(settings.GetSetting(markerWindowName(), QStringLiteral("Top"), QString()), &top)
+            && top == kEnglishWindowFirstMarker
+        : lookup.window == englishToHindiProfile().name;
     const store::TableQueries &q = englishFirst ? store::englishToHindiQueries() : store::hindiToEnglishQueries();
     return store::plainQuery(q, q.listHeadwords);
 }
@@ -102,17 +105,48 @@ QAbstractButton &DictForms::option(const QString &name)
     throw std::invalid_argument("no option button named " + name.toStdString());
 }
 
+void DictForms::setStartWord(const QString &word)
+{
+    m_startLookup = lookupFor({word});
+    if (m_instance)
+        m_instance->setWordToHandOver(word);
+}
+
 void DictForms::start()
 {
+    // The start word chose which window the load shows first.
     DictWindow &first = frmdict();
+    if (!m_startLookup.isEmpty())
+        window(m_startLookup.window).lookUp(m_startLookup.searchText);
     if (!first.hiddenAtLoad()) {
         first.showAtStart();
     }
     if (m_instance) {
         connect(m_instance, &SingleInstance::activationRequested, this, &DictForms::bringToFront,
                 Qt::UniqueConnection);
+        connect(m_instance, &SingleInstance::lookUpRequested, this, &DictForms::showWord, Qt::UniqueConnection);
         m_instance->listen();
     }
+}
+
+void DictForms::showWord(const QString &word)
+{
+    const Lookup lookup = lookupFor({word});
+    if (!lookup.isEmpty()) {
+        DictWindow &wanted = window(lookup.window);
+        DictWindow &other = window(wanted.profile().twinName);
+        // A window not activated yet takes the word at its first activation.
+        wanted.lookUp(lookup.searchText);
+        if (!wanted.isVisible()) {
+            // Switched to as the switch picture does it; shown on its own
+            // when neither window is up.
+            if (other.isVisible())
+                other.Imagee2h_Click();
+            else
+                wanted.show();
+        }
+    }
+    bringToFront();
 }
 
 void DictForms::bringToFront()
@@ -174,13 +208,6 @@ void DictForms::reportFatal(const QString &message)
     frmMessage::instance().MessageBox(message, 3);
 }
 
-void DictForms::endWithoutSaving()
-{
-    CloseStore();
-    EndProgram(0);
-}
-
-} // namespace nivra
 void DictForms::reportNewStore(const QString &path)
 {
     if (m_newStoreSaid)
@@ -198,3 +225,10 @@ void DictForms::reportNewStore(const QString &path)
     frmMessage::instance().MessageBox(message, 2, QStringLiteral("Information"));
 }
 
+void DictForms::endWithoutSaving()
+{
+    CloseStore();
+    EndProgram(0);
+}
+
+} // namespace nivra

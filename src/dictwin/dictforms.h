@@ -1,5 +1,6 @@
 #pragma once
 
+#include "dictwin/startlookup.h"
 #include "input/keyrule.h"
 #include "store/querycatalogue.h"
 
@@ -34,17 +35,30 @@ public:
     QAbstractButton &option(const QString &name);
 
     // Loads the start-up window (which loads its twin), shows whichever the
-    // last-window marker chose, and begins answering later copies.
+    // start word or else the last-window marker chose, and begins answering
+    // later copies.
     void start();
 
+    // A word to start on, before start(): the window it belongs to comes up
+    // first, on it (see lookupFor()), the other stays hidden. Handed to the
+    // earlier copy instead when there is one.
+    void setStartWord(const QString &word);
+    // What the start word looks up; empty without one.
+    const Lookup &startLookup() const { return m_startLookup; }
+
     // The headword query of the window the next start brings up first, as
-    // the last-window marker in the settings chooses it: for reading the
-    // list ahead while the windows are built.
-    static store::Query firstListQuery();
+    // the start word or else the last-window marker in the settings chooses
+    // it: for reading the list ahead while the windows are built.
+    static store::Query firstListQuery(const QString &startWord = QString());
 
     // Brings the visible dictionary window to the front, restoring it if
     // it is minimised. Later copies of the program ask for this.
     void bringToFront();
+
+    // Brings up the window a word from a later copy belongs to, on that
+    // word, in place of the visible one; an empty word only brings the
+    // visible window to the front.
+    void showWord(const QString &word);
 
     // Ends the program at once without saving anything: the Exit command's
     // path. The store is closed on the way; every write of this program is
@@ -65,20 +79,21 @@ public:
     void setFatalReporter(FatalReporter reporter) { m_reporter = std::move(reporter); }
     void reportFatal(const QString &message);
 
-private:
-    DictWindow &load(std::unique_ptr<DictWindow> &slot, bool hindi);
-
-    SingleInstance *m_instance;
-    std::unique_ptr<DictWindow> m_frmdict;
-    std::unique_ptr<DictWindow> m_frmengdict;
-    FatalReporter m_reporter;
-};
-
-} // namespace nivra
     // Says, once per run, that the store at `path` was just made empty, and
     // how to fill it. Shown through the notice reporter when one is set.
     void reportNewStore(const QString &path);
     void setNoticeReporter(FatalReporter reporter) { m_noticeReporter = std::move(reporter); }
 
+private:
+    DictWindow &load(std::unique_ptr<DictWindow> &slot, bool hindi);
+
+    SingleInstance *m_instance;
+    Lookup m_startLookup;
+    std::unique_ptr<DictWindow> m_frmdict;
+    std::unique_ptr<DictWindow> m_frmengdict;
+    FatalReporter m_reporter;
     FatalReporter m_noticeReporter;
     bool m_newStoreSaid = false;
+};
+
+} // namespace nivra

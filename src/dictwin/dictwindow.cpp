@@ -245,7 +245,11 @@ void DictWindow::Form_Load()
     if (m_profile.startsProgram) {
         // Reading the twin's Top loads it, and its own load handler runs first.
         DictWindow &twin = m_forms.window(markerWindowName());
-        if (&twin != this && twin.Top() == kEnglishWindowFirstMarker) {
+        // A word given at start brings up the window it belongs to, whatever
+        // the last-window marker says.
+        const QString chosen = m_forms.startLookup().window;
+        const bool twinFirst = chosen.isEmpty() ? twin.Top() == kEnglishWindowFirstMarker : chosen == twin.objectName();
+        if (&twin != this && twinFirst) {
             twin.showAtStart();
             m_hiddenAtLoad = true;
             hide();
@@ -311,13 +315,19 @@ void DictWindow::Form_Activate()
         m_forms.reportFatal(e.message());
         EndProgram(1);
     }
+    if (StoreConnection && StoreConnection->madeEmpty())
+        m_forms.reportNewStore(StoreConnection->filePath());
     SyncSearchLanguageMenus();
     disableHindiBoxes();
     setPanelMode(PanelMode::Lookup);
-    if (m_c.cmbmain->ListCount() > 0)
-    if (StoreConnection && StoreConnection->madeEmpty())
-        m_forms.reportNewStore(StoreConnection->filePath());
+    // A word given from outside is searched for; otherwise the search box
+    // shows the first headword. Setting the text searches, as typing does.
+    if (m_wordFromOutside) {
+        m_c.txtsearch->setText(*m_wordFromOutside);
+        m_wordFromOutside.reset();
+    } else if (m_c.cmbmain->ListCount() > 0) {
         m_c.txtsearch->setText(m_c.cmbmain->Text());
+    }
     selectWholeSearchText();
     // An empty table leaves an empty, usable window, not a notice that never goes.
     m_c.framedbloading->hide();
@@ -422,6 +432,23 @@ void DictWindow::closeEvent(QCloseEvent *event)
 }
 
 // ----- looking up -----
+
+void DictWindow::lookUp(const QString &searchText)
+{
+    if (!m_activated) {
+        m_wordFromOutside = searchText;
+        return;
+    }
+    // The same text again still brings the list back to its match.
+    if (m_c.txtsearch->text() == searchText)
+        txtsearch_Change();
+    else
+        m_c.txtsearch->setText(searchText);
+    // An add or edit panel keeps what is typed in it: the word waits in the
+    // search box behind it.
+    if (m_mode == PanelMode::Lookup)
+        focusSearchWhenActive();
+}
 
 void DictWindow::showSerial(qint64 serial, bool fromFocus)
 {

@@ -57,6 +57,11 @@ public:
     // Returns true when the key has been dealt with and goes no further.
     bool txtsearch_KeyDown(int KeyCode, int Shift);
     void txtsearch_KeyPress();
+    // Searches for a word given from outside (the command line, a later
+    // copy) as if typed into the search box. A window not activated yet
+    // searches for it at its first activation, instead of showing its first
+    // headword there.
+    void lookUp(const QString &searchText);
 
     // Commands.
     void mnuenglish_Click();
@@ -146,6 +151,8 @@ private:
     QList<QRadioButton *> m_options;
     bool m_hiddenAtLoad = false;
     bool m_activated = false;
+    // The word the first activation searches for; none: the first headword.
+    std::optional<QString> m_wordFromOutside;
     // The serial number whose missing row was last reported, so that the
     // focus coming back from the report does not report it again.
     qint64 m_lastMissing = -1;

@@ -1,9 +1,12 @@
 #include "shell/singleinstance.h"
 
+#include "shell/commandline.h"
+
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QLocalSocket>
+#include <QTimer>
 
 #include <sys/stat.h>
 #include <cstdio>
@@ -15,6 +18,16 @@ namespace {
 
 const QByteArray kActivate = "activate\n";
 const QByteArray kAnswer = "ok\n";
+const QByteArray kWordPrefix = "word ";
+// The most a request may hold: the activate line and a word line of
+// kMaxLookupLength characters in UTF-8. A connection that sends more is
+// not read any further.
+constexpr qint64 kMaxRequestBytes = 16 + 4 * kMaxLookupLength;
+// How long the first copy waits for a word line that was not in the same
+// read as the activate line before it activates without one. The later
+// copy writes both at once and closes once answered, so this bounds only
+// a peer that does neither.
+constexpr int kWordWaitMs = 2000;
 
 bool isPrivateFolder(const QString &path)
 {
@@ -98,6 +111,11 @@ void SingleInstance::noticeWaiting(QElapsedTimer &clock, int noticeAfterMs, bool
     noticed = true;
 }
 
+void SingleInstance::setWordToHandOver(const QString &word)
+{
+    m_wordToHandOver = lookupText({word});
+}
+
 bool SingleInstance::activatePrevious(int noticeAfterMs)
 {
     if (m_folder.isEmpty() || !m_lock)
@@ -114,7 +132,11 @@ bool SingleInstance::activatePrevious(int noticeAfterMs)
         QLocalSocket socket;
         socket.connectToServer(socketPath());
         if (socket.waitForConnected(500)) {
-            socket.write(kActivate);
+            // Both lines in one write, so the earlier copy reads them together.
+            QByteArray request = kActivate;
+            if (!m_wordToHandOver.isEmpty())
+                request += kWordPrefix + m_wordToHandOver.toUtf8() + '\n';
+            socket.write(request);
             socket.flush();
             QByteArray reply;
             while (socket.state() == QLocalSocket::ConnectedState || socket.bytesAvailable()) {
@@ -150,19 +172,72 @@ bool SingleInstance::listen()
 
 void SingleInstance::onNewConnection()
 {
-    while (QLocalSocket *socket = m_server.nextPendingConnection()) {
-        connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
-        connect(socket, &QLocalSocket::readyRead, this, [this, socket] {
-            if (!socket->canReadLine())
+    while (QLocalSocket *socket = m_server.nextPendingConnection())
+        serve(socket);
+}
+
+// One request: the activate line, answered at once as it always was, then
+// the word line if one comes. The request is acted on once, when the word
+// line is read, or when the peer closes or stops without one.
+void SingleInstance::serve(QLocalSocket *socket)
+{
+    struct Request
+    {
+        bool activated = false;
+        bool done = false;
+    };
+    auto request = std::make_shared<Request>();
+    socket->setReadBufferSize(kMaxRequestBytes);
+    connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
+
+    const auto finish = [this, socket, request](const QString &word) {
+        if (request->done)
+            return;
+        request->done = true;
+        socket->disconnectFromServer();
+        if (!request->activated)
+            return;
+        if (word.isEmpty())
+            emit activationRequested();
+        else
+            emit lookUpRequested(word);
+    };
+    const auto read = [socket, request, finish] {
+        if (request->done)
+            return;
+        if (!request->activated) {
+            if (!socket->canReadLine()) {
+                // A full buffer without a line break will never make one.
+                if (socket->bytesAvailable() >= kMaxRequestBytes)
+                    finish(QString());
                 return;
-            if (socket->readLine() == kActivate) {
-                emit activationRequested();
-                socket->write(kAnswer);
-                socket->flush();
             }
-            socket->disconnectFromServer();
-        });
-    }
+            if (socket->readLine(kMaxRequestBytes) != kActivate) {
+                finish(QString());
+                return;
+            }
+            request->activated = true;
+            socket->write(kAnswer);
+            socket->flush();
+            QTimer::singleShot(kWordWaitMs, socket, [finish] { finish(QString()); });
+        }
+        if (!socket->canReadLine()) {
+            if (socket->bytesAvailable() >= kMaxRequestBytes)
+                finish(QString());
+            return;
+        }
+        // The word is only ever looked up: plain text, on one line.
+        const QByteArray line = socket->readLine(kMaxRequestBytes);
+        const bool isWord = line.startsWith(kWordPrefix) && line.endsWith('\n');
+        finish(isWord ? lookupText({QString::fromUtf8(line.sliced(kWordPrefix.size()).chopped(1))}) : QString());
+    };
+    connect(socket, &QLocalSocket::readyRead, this, read);
+    connect(socket, &QLocalSocket::disconnected, this, [read, finish] {
+        // What came before the close is read first.
+        read();
+        finish(QString());
+    });
+    read();
 }
 
 } // namespace nivra

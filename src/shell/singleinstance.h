@@ -8,12 +8,20 @@
 
 #include <memory>
 
+class QLocalSocket;
+
 namespace nivra {
 
 // One running copy of the program per user. The first copy holds a lock file
 // and answers on a local socket, both in a folder only this user can enter;
 // a later copy finds the lock held, asks the first to bring its window to
-// the front and ends. A lock or socket left by a crashed copy is taken over.
+// the front (on a word to look up, when it has one) and ends. A lock or
+// socket left by a crashed copy is taken over.
+//
+// On the socket the later copy writes "activate\n", followed by
+// "word <UTF-8 text>\n" when it hands a word over, and waits for "ok\n",
+// which the first copy writes once it has read the activate line. A copy
+// that knows nothing of words answers the same and leaves the word unread.
 class SingleInstance : public QObject
 {
     Q_OBJECT
@@ -33,6 +41,11 @@ public:
     // caller goes on starting), or when there is no lock at all.
     bool activatePrevious(int noticeAfterMs = 3000);
 
+    // The word activatePrevious() hands to the earlier copy; empty for none.
+    // Sent as plain text on one line, cut as lookupText() cuts it
+    // (shell/commandline.h).
+    void setWordToHandOver(const QString &word);
+
     // Starts answering later copies. Only a copy that holds the lock listens.
     bool listen();
 
@@ -41,14 +54,20 @@ public:
 signals:
     // A later copy asked this one to bring its visible window to the front.
     void activationRequested();
+    // A later copy asked this one to bring up the window that looks `word`
+    // up, on it: plain text as lookupText() leaves it, never empty. Said
+    // instead of activationRequested().
+    void lookUpRequested(const QString &word);
 
 private:
     void onNewConnection();
+    void serve(QLocalSocket *socket);
     bool tookOver();
     void noticeWaiting(QElapsedTimer &clock, int noticeAfterMs, bool &noticed);
 
     QString m_folder;
     QString m_key;
+    QString m_wordToHandOver;
     std::unique_ptr<QLockFile> m_lock;
     QLocalServer m_server;
     bool m_prevInstance = false;

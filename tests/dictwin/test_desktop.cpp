@@ -6,6 +6,8 @@
 
 #include "dictwin/dictcontrols.h"
 #include "shell/twips.h"
+#include "store/connection.h"
+#include "store/storeconfig.h"
 
 #include <QClipboard>
 #include <QDir>
@@ -29,6 +31,9 @@ public:
         : m_settings(SettingsStore(QStringLiteral("Nivra")).fileName())
     {
         qputenv("NIVRA_STORE_DIR", m_store.path().toLocal8Bit());
+        // Made before the start, which then has no new store to tell of.
+        store::Connection made;
+        made.Open(store::storeConnectionString());
         QDir().mkpath(QFileInfo(m_settings).path());
         QFile file(m_settings);
         QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));

@@ -1,6 +1,7 @@
 // One copy of a program under the single-instance rule. Prints what happens:
 // "handed-over" when an earlier copy answered (then ends), "primary" when this
-// copy runs, "activated" each time a later copy asks for the window.
+// copy runs, "activated" each time a later copy asks for the window, and
+// "word <text>" each time one asks for a word.
 #include "shell/singleinstance.h"
 
 #include <QCoreApplication>
@@ -21,6 +22,9 @@ int main(int argc, char **argv)
     QCoreApplication app(argc, argv);
     const QString key = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("nivra-test");
     nivra::SingleInstance instance(key);
+    // "word <text>": the word handed over to an earlier copy.
+    if (argc > 3 && qstrcmp(argv[2], "word") == 0)
+        instance.setWordToHandOver(QString::fromUtf8(argv[3]));
     if (instance.PrevInstance()) {
         if (instance.activatePrevious(3000)) {
             say("handed-over");
@@ -29,6 +33,8 @@ int main(int argc, char **argv)
         say("no-answer");
     }
     QObject::connect(&instance, &nivra::SingleInstance::activationRequested, [] { say("activated"); });
+    QObject::connect(&instance, &nivra::SingleInstance::lookUpRequested,
+                     [](const QString &word) { say(("word " + word).toUtf8().constData()); });
     say(instance.listen() ? "primary" : "not-listening");
     // "busy <ms>": the copy's event loop is held up that long right after it starts.
     if (argc > 3 && qstrcmp(argv[2], "busy") == 0) {

@@ -3,6 +3,8 @@
 #include <QDir>
 #include <QFile>
 #include <QLocalServer>
+#include <QLocalSocket>
+#include <QLockFile>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -28,6 +30,22 @@ void startChild(QProcess &p, const QString &key, const QStringList &more = {})
 {
     p.start(QStringLiteral(INSTANCE_CHILD), QStringList{key} + more);
     QVERIFY(p.waitForStarted());
+}
+
+// Sends one request on the socket as a later copy would, and returns the
+// answer: what came before a line break or the close.
+QByteArray ask(const QString &socketPath, const QByteArray &request)
+{
+    QLocalSocket socket;
+    socket.connectToServer(socketPath);
+    if (!socket.waitForConnected(5000))
+        return "not connected";
+    socket.write(request);
+    socket.waitForBytesWritten(5000);
+    QByteArray reply;
+    while (!reply.endsWith('\n') && (socket.bytesAvailable() || socket.waitForReadyRead(10000)))
+        reply += socket.readAll();
+    return reply;
 }
 
 void stop(QProcess &p)
@@ -168,6 +186,87 @@ private slots:
         QCOMPARE(::stat(QFile::encodeName(folder).constData(), &st), 0);
         QCOMPARE(int(st.st_mode & 0777), 0700);
         QCOMPARE(st.st_uid, ::getuid());
+    }
+
+    // The activate line is answered as it always was; a word line after it
+    // is looked up as plain text, one line of bounded length; anything else
+    // is never taken for a word.
+    void aRequestIsAnsweredAndItsWordReadAsPlainText_data()
+    {
+        QTest::addColumn<QByteArray>("request");
+        QTest::addColumn<QByteArray>("answer");
+        QTest::addColumn<QByteArray>("said");
+        QTest::newRow("activate alone, as older copies ask") << QByteArray("activate\n") << QByteArray("ok\n")
+                                                              << QByteArray("activated");
+        QTest::newRow("a word") << QByteArray("activate\nword water\n") << QByteArray("ok\n")
+                                << QByteArray("word water");
+        QTest::newRow("a Devanagari word") << QByteArray("activate\nword पानी\n") << QByteArray("ok\n")
+                                           << QByteArray("word पानी");
+        QTest::newRow("control characters") << QByteArray("activate\nword hot\x01\twater \r\n")
+                                            << QByteArray("ok\n") << QByteArray("word hot water");
+        QTest::newRow("an over-long word line")
+            << QByteArray("activate\nword ").append(QByteArray(5000, 'a')).append('\n') << QByteArray("ok\n")
+            << QByteArray("activated");
+        QTest::newRow("a word line cut short") << QByteArray("activate\nword wat") << QByteArray("ok\n")
+                                               << QByteArray("activated");
+        QTest::newRow("another line") << QByteArray("activate\nrun sh -c id\n") << QByteArray("ok\n")
+                                      << QByteArray("activated");
+        QTest::newRow("a word without activate") << QByteArray("word water\n") << QByteArray() << QByteArray();
+    }
+    void aRequestIsAnsweredAndItsWordReadAsPlainText()
+    {
+        QFETCH(QByteArray, request);
+        QFETCH(QByteArray, answer);
+        QFETCH(QByteArray, said);
+        QProcess first;
+        startChild(first, QStringLiteral("requests"));
+        QCOMPARE(nextLine(first), QByteArray("primary"));
+        const QString socket = privateRuntimeFolder() + QStringLiteral("/requests.socket");
+        QCOMPARE(ask(socket, request), answer);
+        // A request that is not acted on shows in the next one being the
+        // first thing said.
+        if (said.isEmpty()) {
+            QCOMPARE(ask(socket, "activate\n"), QByteArray("ok\n"));
+            said = "activated";
+        }
+        QCOMPARE(nextLine(first), said);
+        QVERIFY(!first.waitForReadyRead(300));
+        stop(first);
+    }
+
+    // A copy from before words were handed over answers the activate line
+    // and leaves the word line unread: the later copy, which wrote both at
+    // once, ends as handed over all the same.
+    void aWordIsHandedToACopyThatKnowsNothingOfWords()
+    {
+        const QString folder = privateRuntimeFolder();
+        QLockFile lock(folder + QStringLiteral("/older.lock"));
+        QVERIFY(lock.tryLock(0));
+        QLocalServer older;
+        QLocalServer::removeServer(folder + QStringLiteral("/older.socket"));
+        QVERIFY(older.listen(folder + QStringLiteral("/older.socket")));
+        QByteArray received;
+        connect(&older, &QLocalServer::newConnection, &older, [&older, &received] {
+            QLocalSocket *socket = older.nextPendingConnection();
+            connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
+            connect(socket, &QLocalSocket::readyRead, socket, [socket, &received] {
+                if (!socket->canReadLine())
+                    return;
+                const QByteArray line = socket->readLine();
+                received += line + socket->readAll();
+                if (line == "activate\n") {
+                    socket->write("ok\n");
+                    socket->flush();
+                }
+                socket->disconnectFromServer();
+            });
+        });
+        QProcess later;
+        startChild(later, QStringLiteral("older"), {QStringLiteral("word"), QStringLiteral("पानी")});
+        QTRY_COMPARE_WITH_TIMEOUT(later.state(), QProcess::NotRunning, 15000);
+        QCOMPARE(later.exitCode(), 0);
+        QCOMPARE(later.readAllStandardOutput(), QByteArray("handed-over\n"));
+        QCOMPARE(received, QByteArray("activate\nword पानी\n"));
     }
 
     void theProgramItselfHandsOverToItsRunningCopy()

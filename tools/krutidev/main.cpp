@@ -17,6 +17,10 @@
 #include <iterator>
 #include <string>
 
+#ifndef NIVRA_VERSION
+#define NIVRA_VERSION "0.1"
+#endif
+
 namespace {
 
 const char *const kUsage =
@@ -27,6 +31,7 @@ const char *const kUsage =
     "                     Windows-1252 characters, in UTF-8)\n"
     "  -u, --to-unicode   Kruti Dev text (as above) to Unicode Devanagari, NFC\n"
     "  -h, --help         show this help\n"
+    "  -v, --version      show the version\n"
     "\n"
     "Characters without a Kruti Dev code (ॐ, Latin letters above U+00FF, ...) stop\n"
     "--to-krutidev with a message; --to-unicode copies characters that are not font\n"
@@ -153,6 +158,9 @@ int main(int argc, char *argv[])
             chosen = Direction::ToUnicode;
         } else if (!std::strcmp(arg, "-h") || !std::strcmp(arg, "--help")) {
             std::fputs(kUsage, stdout);
+            return 0;
+        } else if (!std::strcmp(arg, "-v") || !std::strcmp(arg, "--version")) {
+            std::puts("nivra-krutidev " NIVRA_VERSION);
             return 0;
         } else {
             std::fprintf(stderr, "nivra-krutidev: unknown option '%s'\n\n%s", arg, kUsage);

@@ -78,6 +78,28 @@ private slots:
         QTest::newRow("unknown option") << QStringList{"--reverse"} << QByteArray("क") << 2
                                         << QByteArray("unknown option '--reverse'");
     }
+    // Help and the version are answered on standard output, whatever else
+    // the command line holds, and nothing is read or converted.
+    void answersHelpAndVersion_data()
+    {
+        QTest::addColumn<QStringList>("args");
+        QTest::addColumn<QByteArray>("output");
+        const QByteArray version = QByteArray("nivra-krutidev ") + NIVRA_VERSION + '\n';
+        QTest::newRow("--version") << QStringList{"--version"} << version;
+        QTest::newRow("-v after a direction") << QStringList{"-k", "-v"} << version;
+        QTest::newRow("--help") << QStringList{"--help"} << QByteArray("Usage: nivra-krutidev");
+        QTest::newRow("-h") << QStringList{"-h", "-u"} << QByteArray("Usage: nivra-krutidev");
+    }
+    void answersHelpAndVersion()
+    {
+        QFETCH(QStringList, args);
+        QFETCH(QByteArray, output);
+        const Run r = run(args, QByteArray("d\n"));
+        QCOMPARE(r.exitCode, 0);
+        QVERIFY2(r.out.startsWith(output), r.out.constData());
+        QCOMPARE(r.err, QByteArray());
+    }
+
     // A full disk or a closed pipe is said, not taken for success; nothing
     // reaches the output of a refused conversion even when it is long.
     void aFailedWriteIsSaid_data()
