@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the default word store that an installed Nivra ships, run with
 #   cmake -DNIVRA_DEFAULT_STORE_TOOL=<nivra-default-store> -DNIVRA_DEFAULT_STORE_DIR=<folder> -P NivraDefaultStore.cmake
 # or from the install step with the two variables set before it. A store

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # nivra_library(<name> SOURCES ... [DEPENDS nivra_x ...] [QT Widgets Network ...])
 # A static library nivra_<name> for one subsystem; headers are included as "<name>/file.h".
 function(nivra_library name)

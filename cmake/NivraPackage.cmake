@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The Debian package: from a build folder configured with
 # -DCMAKE_INSTALL_PREFIX=/usr, `cpack -G DEB` (or tools/package.sh) writes
 # nivra_<version>_<arch>.deb holding what `cmake --install` would install.

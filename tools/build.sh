@@ -1,7 +1,11 @@
 #!/usr/bin/env bash
-# Installs what is missing, then configures and builds Nivra into build/.
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Installs what is missing, then configures and builds Nivra into build/:
+# everything, or only the targets named (tools/build.sh nivra nivra-krutidev).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 ./tools/install-deps.sh
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE="${NIVRA_BUILD_TYPE:-RelWithDebInfo}" >/dev/null
-cmake --build build --parallel "$(nproc)"
+targets=()
+for t in "$@"; do targets+=(--target "$t"); done
+cmake --build build --parallel "$(nproc)" "${targets[@]}"

@@ -1,10 +1,12 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs every Debian package that Nivra needs to build, run and test.
 # Safe to run again: packages already present are left alone.
 set -euo pipefail
 
 packages=(
   cmake ninja-build g++ pkg-config
+  clang-14 libclang-rt-14-dev lld-14 llvm-14
   qt6-base-dev qt6-qpa-plugins libxkbcommon-dev
   libsqlcipher-dev sqlcipher libssl-dev
   libbenchmark-dev

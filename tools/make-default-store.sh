@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the default word store Divev.mdb in the program folder (default
 # build/bin) from Debian's English-Hindi FreeDict data, keyed with the store
 # password the program uses. Does nothing when a store is there already: an

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the Debian package of Nivra and prints its path and size:
 #   tools/package.sh [build folder, default build-package]
 # Installs what is missing first: the build's own packages, dpkg-dev and

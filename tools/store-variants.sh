@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Prints how the program's start fares on each damaged or odd word store of
 # the variant suite: the totals (tried, clean refusal, opened, changed a file,
 # unnamed refusal, read wrong, hung, crashed) and one line per variant.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Start-up, typing and memory of the dictionary window on a given store.
 //
 //   build/bench/bench_dictwin <store folder> [runs]

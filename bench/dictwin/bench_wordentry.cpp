@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Saving a new word pair and correcting one in the Hindi-to-English window,
 // each timed from the click on Save or Update until the window has settled
 // with the list repainted, the word selected and in view.

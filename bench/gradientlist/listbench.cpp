@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Speed and memory of the word list at dictionary sizes.
 //
 //   bench_gradientlist --benchmark_repetitions=5 --benchmark_report_aggregates_only=true

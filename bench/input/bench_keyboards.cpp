@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the three on-screen keyboards cost the dictionary: the time to make
 // them and paint the one shown at start (the lookup keyboard), and the heap
 // they hold once all three have been painted.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Opening the word store and reading every headword of a 1,000,000-pair
 // table in order, as a window does when it fills its list.
 //

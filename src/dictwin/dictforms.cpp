@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "dictwin/dictforms.h"
 
 #include "dictwin/dictwindow.h"
@@ -215,7 +216,7 @@ void DictForms::reportNewStore(const QString &path)
     m_newStoreSaid = true;
     const QString message =
         QStringLiteral("There was no word store, so a new, empty one has been made: %1\n\nAdd words with "
-                       "File > Add New Word (Ctrl+N) in either window. To use a word store you already have, close "
+                       "Word > Add New Word (Ctrl+N) in either window. To use a word store you already have, close "
                        "the program and put it in %2 as Divev.mdb, or set NIVRA_STORE_DIR to its folder.")
             .arg(QDir::toNativeSeparators(path), QDir::toNativeSeparators(QFileInfo(path).absolutePath()));
     if (m_noticeReporter) {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The on-screen keyboards' keys acting on the window's boxes.
 #include "dictwin/dictwindow.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Adding and correcting word pairs: the add panel, the edit panel and their
 // commands, for both dictionary windows.
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Mouse, wheel, keyboard and focus handling of GradientListBox.
 #include "gradientlist/gradientlistbox.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "input/keytables.h"
 
 const std::array<PhoneticKey, 94> PhoneticKeyMap = {{

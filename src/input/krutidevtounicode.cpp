@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Kruti Dev -> Unicode: aliases first, then tokens by longest match, then
 // syllables, because the short-i sign and the reph are typed on the wrong
 // side of the cluster they belong to.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "input/onscreenkeyboard.h"
 #include "input/krutidevconvert.h"
 #include "shell/appfonts.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Unicode -> Kruti Dev in the canonical spelling: one spelling per drawing,
 // chosen so that what is stored is what typists of the font would type.
 

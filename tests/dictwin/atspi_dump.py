@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """What a screen reader gets from the running program, read through AT-SPI.
 
     atspi_dump.py words                 the store's rows, as SQL for sqlcipher

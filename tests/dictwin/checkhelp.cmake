@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # cmake -DHELP_DIR=<folder> -P checkhelp.cmake
 # Checks the help pages in HELP_DIR: each link names a page of the folder and,
 # after "#", an id on that page; no page loads anything from elsewhere, runs

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # What a screen reader gets from the real program: under its own X display,
 # session bus and accessibility bus, the program runs on a store of a few
 # words, is driven by the keyboard, and its accessible tree is read through

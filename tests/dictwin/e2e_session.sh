@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Shared by the end-to-end scripts that run the real program under its own X
 # display. Sourced twice: by the script itself, for e2e_workspace, and inside
 # its X session (`source "$E2E_SESSION"`), for the waiting and typing helpers.

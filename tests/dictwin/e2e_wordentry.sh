@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The real program under its own X display with a window manager, driven by
 # the keyboard alone as a user would: words added in both windows, a message
 # answered, and a save the store refuses kept and retried. Checks what

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Starts the real program on a temporary store under its own Xvfb display,
 # takes a screenshot of the dictionary window, checks its size and the colour
 # of its panel, and stops it.

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 nivra_test(test_headingpictures SOURCES ${CMAKE_CURRENT_LIST_DIR}/test_headingpictures.cpp LIBS nivra_dictwin)
 
 # The help pages as built into the program folder: links lead to pages and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The windows on a real X server with a window manager, where what the
 // offscreen platform never shows happens: the manager activates windows in
 // its own time and gives the focus its own way, and a line edit claims

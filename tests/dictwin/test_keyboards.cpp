@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The on-screen keyboards at work in the two windows: which box a key writes
 // into in each panel mode, and what each kind of key does there.
 #include "dictfixture.h"

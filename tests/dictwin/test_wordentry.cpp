@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Adding and correcting word pairs in both dictionary windows, through the
 // windows' own widgets, on a temporary store.
 #include "dictfixture.h"

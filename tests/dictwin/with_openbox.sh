@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs a command on the current X display under the openbox window manager,
 # started first and stopped after.
 set -euo pipefail

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Glyph stamps must draw what QPainter::drawGlyphRun draws: the same glyphs
 // at the same device pixels, in the same colour, to within rounding.
 #include "gradientlist/glyphstamps.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "gradientlist/gradientlistbox.h"
 #include "gradientlist/shapedtext.h"
 #include "gradientlist/shapedtextcache.h"

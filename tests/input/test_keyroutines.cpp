@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "input/keyroutines.h"
 #include "input/keyrule.h"
 #include "input/keytables.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "input/krutidevaccessible.h"
 
 #include <QAccessible>
@@ -85,7 +86,7 @@ private slots:
         int start = -1, end = -1;
         QCOMPARE(text->selectionCount(), 1);
         text->selection(0, &start, &end);
-        QCOMPARE(QPair(start, end), QPair(6, 9));
+        QCOMPARE(qMakePair(start, end), qMakePair(6, 9));
         // A word with the i-sign: its Kruti Dev is one piece longer at the front.
         box->setText(QStringLiteral("ikuh fdrkc"));
         text->setSelection(0, 5, 10);

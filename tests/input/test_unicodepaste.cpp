@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "input/krutidevtext.h"
 #include "input/unicodecopy.h"
 #include "input/unicodepaste.h"

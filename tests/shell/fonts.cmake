@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The generated Kruti Dev compatible font and the start-up font set-up.
 nivra_test(test_legacyhindifont
   SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_legacyhindifont.cpp ${PROJECT_SOURCE_DIR}/tools/fonts/inkcompare.cpp

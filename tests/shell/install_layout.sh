@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs a build into a scratch prefix and checks that every part lands
 # where a desktop program's parts belong: the programs in bin/, the shipped
 # read-only parts in share/nivra/, the menu entry, icons, software-centre

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One copy of a program under the single-instance rule. Prints what happens:
 // "handed-over" when an earlier copy answered (then ends), "primary" when this
 // copy runs, "activated" each time a later copy asks for the window, and

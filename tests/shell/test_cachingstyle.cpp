@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The application style draws text-box panels and scroll bars from kept
 // pictures. Whatever it kept, each drawing must be the one the underlying
 // style makes for the widget as it is now.

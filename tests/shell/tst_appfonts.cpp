@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The font names the windows use resolve on a machine without Windows fonts.
 
 #include "shell/appfonts.h"

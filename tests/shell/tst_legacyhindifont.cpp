@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The generated Kruti Dev 010 compatible font: what it covers, what it claims,
 // and whether Kruti Dev text drawn with it looks like the Unicode word.
 

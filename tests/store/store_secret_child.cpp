@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Opens the store the way the program does, twice, reads the window
 // settings, starts a program of its own, and then reports where the store's
 // password can still be found: in its environment, in what the started

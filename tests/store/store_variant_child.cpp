@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Starts the program on the store folder named on its command line, as the
 // program itself starts (store opened and the first list read ahead on a
 // worker, first window shown and activated), switches to the English window

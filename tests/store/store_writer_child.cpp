@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Appends word pairs to the store until it is killed. Each pair (n, "h<n>",
 // "e<n>") is one write; the parent kills this process at random moments and
 // then checks what the store holds.

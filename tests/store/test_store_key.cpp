@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The store key worked out by the program must be the very key the engine
 // derives from the password, or every store would look like a wrong password.
 #include "store/connection.h"

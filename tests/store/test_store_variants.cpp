@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Starts the program, as a child process, on a good store damaged or made
 // odd in one way at a time, and checks that every start ends in one of two
 // clean ways: a refusal that names the store file and leaves every file as

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // nivra-default-store: builds the default word store Divev.mdb in a folder
 // from Debian's English-Hindi FreeDict data, unless a store is there already.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The copy of the program that nivra-durability kills: both dictionary
 // windows on the store, adding and correcting pairs through the windows' own
 // handlers, at random and without end. Every write is announced on standard

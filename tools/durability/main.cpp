@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // nivra-durability: kills the dictionary with SIGKILL, again and again,
 // while it saves and corrects word pairs, and after every kill holds the
 // store to what the program had reported as saved.

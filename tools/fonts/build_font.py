@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Builds the program's Kruti Dev 010 compatible font from Noto Sans Devanagari.
 
     build_font.py --family "Nivra Legacy Deva" --out-dir DIR NOTO-Regular.ttf NOTO-Bold.ttf

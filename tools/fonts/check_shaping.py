@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Checks that two builds of the Kruti Dev font shape text exactly alike.
 
     check_shaping.py [--words FILE]... OLD.ttf NEW.ttf

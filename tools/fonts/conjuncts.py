@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Conjuncts Noto draws as one glyph, put in by a `calt` ligature.
 
 Kruti text spells a conjunct as half forms followed by a letter (ष्ट as

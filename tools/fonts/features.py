@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The generated font's only layout: `calt` and `kern`.
 
 Kruti text is Latin text to a shaper, so no Indic shaping runs on it; `calt`

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // nivra-fontquality: how closely Kruti Dev text drawn in the program's font
 // matches the same words drawn from Unicode by Noto Sans Devanagari.
 //

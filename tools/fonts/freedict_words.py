@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Prints each distinct Hindi word of the FreeDict English-Hindi data, one a line.
 
     freedict_words.py [/usr/share/dictd/freedict-eng-hin.dict.dz]

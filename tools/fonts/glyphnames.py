@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Names of the generated font's glyphs and the classes of Kruti codes the
 layout rules work on."""
 

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The short-i sign's length, as a `calt` rule set.
 
 Kruti text types the i-sign before its cluster, and one glyph cannot fit

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """What each Kruti Dev 010 byte draws, written as the Unicode text whose
 Noto Sans Devanagari shaping yields that piece.
 

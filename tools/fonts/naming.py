@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Names and character-set claims of the generated font.
 
 The Open Font Licence keeps "Noto" for Google's own fonts, so the derived

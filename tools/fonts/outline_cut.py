@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Cuts a piece out of a glyph outline along a straight line.
 
 Noto has no glyph of its own for the YA-phala that follows letters without a

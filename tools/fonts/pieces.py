@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Turns each Kruti Dev byte into a glyph piece built from Noto's glyphs.
 
 A piece is a list of Noto glyphs with offsets (a TrueType composite) and an

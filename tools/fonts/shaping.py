@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Runs HarfBuzz's hb-shape over many texts in one process.
 
 Noto's own shaping is the reference for every piece and every position the

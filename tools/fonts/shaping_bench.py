@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Times HarfBuzz shaping of Kruti Dev words with one or more fonts.
 
     shaping_bench.py [--passes 20] [--runs 7] WORDS FONT...

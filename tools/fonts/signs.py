@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Vowel signs placed as Noto places them.
 
 The sign glyphs are cut from Noto's PA, whose stem is at the right end; on a

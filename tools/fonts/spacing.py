@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Half forms spaced as Noto spaces them, as `kern` pairs.
 
 Noto tightens a half form against the letter after it, by an amount that

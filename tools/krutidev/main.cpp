@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // nivra-krutidev: Unicode Devanagari <-> Kruti Dev text, as a filter.
 // Kruti Dev text is read and written as the Windows-1252 characters of its
 // font codes, encoded in UTF-8 like everything else on standard streams.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // nivra-store renumber <store file>: writes a copy of a word store whose
 // serial numbers have gaps (rows deleted by another program), numbered
 // 1, 2, 3 ... again in the same order, beside the original as
