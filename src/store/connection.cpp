@@ -484,6 +484,11 @@ namespace {
 QString creationFailure(const QString &path, int rc, const QString &engineText)
 {
     const QString folder = QDir::toNativeSeparators(QFileInfo(path).absolutePath());
+    const QFileInfo folderInfo(QFileInfo(path).absolutePath());
+    if (folderInfo.exists() && !folderInfo.isDir())
+        return QStringLiteral("The word store %1 cannot be created: %2 is a file, not a folder. Set "
+                              "NIVRA_STORE_DIR to a folder you can write.")
+            .arg(QDir::toNativeSeparators(path), folder);
     QString reason;
     switch (rc & 0xFF) {
     case SQLITE_CANTOPEN:

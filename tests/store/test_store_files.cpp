@@ -403,6 +403,7 @@ private slots:
         QTest::newRow("damaged page") << "damaged" << QStringList{"damaged", "Divev.mdb.bak"};
         QTest::newRow("held by another program") << "busy" << QStringList{"in use by another program", "try again"};
         QTest::newRow("folder cannot be made") << "uncreatable" << QStringList{"cannot be created", "NIVRA_STORE_DIR"};
+        QTest::newRow("the setting names a file") << "file" << QStringList{"is a file, not a folder", "NIVRA_STORE_DIR"};
     }
     void failuresAreSaidInPlainWords()
     {
@@ -423,6 +424,10 @@ private slots:
             QVERIFY(f.open(QIODevice::ReadWrite));
             f.seek(f.size() / 2);
             f.write(QByteArray(64, '\x5a'));
+        } else if (kind == QLatin1String("file")) {
+            writeBytes(folder.path() + QStringLiteral("/a file"), "x");
+            path = folder.path() + QStringLiteral("/a file/Divev.mdb");
+            qputenv("NIVRA_STORE_DIR", QFile::encodeName(folder.path() + QStringLiteral("/a file")));
         } else if (kind == QLatin1String("uncreatable")) {
             writeBytes(folder.path() + QStringLiteral("/a file"), "x");
             path = folder.path() + QStringLiteral("/a file/sub/Divev.mdb");
