@@ -39,6 +39,12 @@ struct LogicalLine
     qsizetype start = 0;
     qsizetype length = 0;
     qsizetype equals = -1;
+    // How a line that runs to the end of the text ends: inside quotes, or
+    // with a '\' that has nothing left to escape. Either would take in a
+    // line added after it.
+    bool openQuote = false;
+    bool danglingEscape = false;
+    bool escapedCrAtEnd = false; // a '\n' after it would be taken as the rest of the line break
 };
 
 bool readLine(QByteArrayView data, qsizetype &pos, LogicalLine &line)
@@ -46,6 +52,9 @@ bool readLine(QByteArrayView data, qsizetype &pos, LogicalLine &line)
     const qsizetype size = data.size();
     bool inQuotes = false;
     line.equals = -1;
+    line.openQuote = false;
+    line.danglingEscape = false;
+    line.escapedCrAtEnd = false;
     qsizetype start = pos;
     while (start < size && isBlank(data[start]))
         ++start;
@@ -69,7 +78,11 @@ bool readLine(QByteArrayView data, qsizetype &pos, LogicalLine &line)
                     const char next = data[i];
                     if ((escaped == '\n' && next == '\r') || (escaped == '\r' && next == '\n'))
                         ++i;
+                } else {
+                    line.escapedCrAtEnd = escaped == '\r';
                 }
+            } else {
+                line.danglingEscape = true;
             }
         } else if (ch == '"') {
             inQuotes = !inQuotes;
@@ -86,6 +99,10 @@ bool readLine(QByteArrayView data, qsizetype &pos, LogicalLine &line)
             }
         }
     }
+    if (i >= size)
+        line.openQuote = inQuotes;
+    else
+        line.danglingEscape = false;
     pos = i;
     line.start = start;
     line.length = i - start;
@@ -163,7 +180,11 @@ QString unescapedValue(QByteArrayView str)
     QString out(str.size(), Qt::Uninitialized);
     QChar *const begin = out.data();
     QChar *end = begin;
-    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    // One decoder for the whole value, as Qt's reader has: a byte order mark
+    // is dropped where the first run of plain text starts, and kept anywhere
+    // after that. (escapedValue() writes U+FEFF as an escape, so no value
+    // set here is lost to this.)
+    QStringDecoder utf8(QStringDecoder::Utf8);
     const qsizetype size = str.size();
     bool inQuotes = false;
     bool quoted = false; // the current item had quotes
@@ -308,6 +329,9 @@ QByteArray escapedValue(const QString &text)
             } else if (QChar::isHighSurrogate(ch) && i + 1 < value.size() && value[i + 1].isLowSurrogate()) {
                 result += QStringView(value).sliced(i, 2).toUtf8();
                 ++i;
+            } else if (ch == 0xFEFF) {
+                result += "\\xfeff";
+                escapeNextIfDigit = true;
             } else if (QChar::isSurrogate(ch)) {
                 // A lone half of a pair has no UTF-8 form.
                 result += "\\x" + QByteArray::number(ch, 16);
@@ -322,6 +346,19 @@ QByteArray escapedValue(const QString &text)
         result.append('"');
     }
     return result;
+}
+
+QString normalizedName(QStringView name)
+{
+    QString out;
+    for (const QChar c : name) {
+        if (c == QLatin1Char('/') && (out.isEmpty() || out.endsWith(QLatin1Char('/'))))
+            continue;
+        out += c;
+    }
+    while (out.endsWith(QLatin1Char('/')))
+        out.chop(1);
+    return out;
 }
 
 bool sameName(QStringView a, QStringView b)
@@ -406,7 +443,7 @@ int IniFile::lastKeyLine(QStringView section, QStringView key) const
 
 std::optional<QString> IniFile::value(QStringView section, QStringView key) const
 {
-    const int i = lastKeyLine(section, key);
+    const int i = lastKeyLine(normalizedName(section), normalizedName(key));
     if (i < 0)
         return std::nullopt;
     const Line &line = m_lines[size_t(i)];
@@ -422,8 +459,31 @@ QByteArray IniFile::lineBreak() const
     return QByteArrayLiteral("\n");
 }
 
-void IniFile::setValue(QStringView section, QStringView key, const QString &value)
+// A text whose last line runs open to its end (an unclosed quote, a '\'
+// with nothing after it, an escaped CR) would take in a line added after it. It is closed
+// so that its value reads as before: the '\' given a line break to escape,
+// which a value drops, and the quote its closing mark.
+void IniFile::closeOpenEnd()
 {
+    if (m_lines.empty())
+        return;
+    const QByteArray all = serialize();
+    qsizetype pos = 0;
+    LogicalLine ll, last;
+    while (readLine(all, pos, ll))
+        last = ll;
+    QByteArray &text = m_lines.back().text;
+    if (last.danglingEscape || last.escapedCrAtEnd)
+        text += '\n';
+    if (last.openQuote)
+        text += '"';
+}
+
+void IniFile::setValue(QStringView sectionName, QStringView keyName, const QString &value)
+{
+    // Qt's reader drops slashes at the ends of a name and doubled ones.
+    const QString section = normalizedName(sectionName);
+    const QString key = normalizedName(keyName);
     const int existing = lastKeyLine(section, key);
     if (existing >= 0) {
         Line &line = m_lines[size_t(existing)];
@@ -432,10 +492,11 @@ void IniFile::setValue(QStringView section, QStringView key, const QString &valu
         line.text = text;
         return;
     }
+    closeOpenEnd();
     const QByteArray eol = lineBreak();
     Line added;
-    added.section = section.toString();
-    added.key = key.toString();
+    added.section = section;
+    added.key = key;
     added.text = eol + escapedKey(key) + '=';
     added.valueStart = int(added.text.size());
     added.text += escapedValue(value);
@@ -463,7 +524,7 @@ void IniFile::setValue(QStringView section, QStringView key, const QString &valu
     }
     Line header;
     header.isSection = true;
-    header.section = section.toString();
+    header.section = section;
     header.text = lead + '[' + escapedKey(section) + ']';
     m_lines.push_back(std::move(header));
     m_lines.push_back(std::move(added));

@@ -55,6 +55,7 @@ private:
     };
 
     int lastKeyLine(QStringView section, QStringView key) const;
+    void closeOpenEnd();
     QByteArray lineBreak() const;
 
     std::vector<Line> m_lines;

@@ -73,6 +73,7 @@ private slots:
         QTest::newRow("section unclosed") << QByteArray("[W\nv=1\n") << "W" << "v";
         QTest::newRow("backslash at end") << QByteArray("[W]\nv=a  \\") << "W" << "v";
         QTest::newRow("no final newline") << QByteArray("[W]\nv=1") << "W" << "v";
+        QTest::newRow("byte order mark in a value") << QByteArray("[W]\nv=\xEF\xBB\xBFx,\xEF\xBB\xBFy\n") << "W" << "v";
     }
     void readsAsQtReads()
     {
@@ -111,6 +112,7 @@ private slots:
         QTest::newRow("controls and digits") << QString::fromUtf16(u"\x01" "7\t\n\0" "1", 7);
         QTest::newRow("at") << "@Invalid()";
         QTest::newRow("Hindi and beyond") << QString::fromUtf8("किताब 😀");
+        QTest::newRow("byte order marks") << QString::fromUtf16(u"\xFEFF" "a,\xFEFF" "b");
         QTest::newRow("empty") << "";
     }
     void setValuesReadBackAndKeepTheRest()
@@ -130,6 +132,32 @@ private slots:
             QCOMPARE(show(qtValue(after, section, key)), show(value));
         }
         QCOMPARE(IniFile::parse(after).value(u"OTHER", u"Z"), QStringLiteral("1"));
+    }
+
+    // A file whose last line runs open to its end keeps that line's value
+    // when keys are added after it, and the added keys read back.
+    void addingAfterAnOpenEndKeepsEveryValue_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::newRow("unclosed quote") << QByteArray("[W]\nv=\"x\n");
+        QTest::newRow("unclosed quote over a section") << QByteArray("[W]\nv=\"x\n[X]\ny=1\n");
+        QTest::newRow("a lone backslash at the end") << QByteArray("[W]\nv=a  \\");
+        QTest::newRow("a lone backslash in an open quote") << QByteArray("[W]\nv=\"a\\");
+        QTest::newRow("an escaped CR at the end") << QByteArray("[W]\nv=a\\\r");
+    }
+    void addingAfterAnOpenEndKeepsEveryValue()
+    {
+        QFETCH(QByteArray, bytes);
+        IniFile file = IniFile::parse(bytes);
+        const QString before = show(file.value(u"W", u"v"));
+        file.setValue(u"W", u"k", QStringLiteral("1"));
+        file.setValue(u"X", u"k/", QStringLiteral("2"));
+        const QByteArray after = file.serialize();
+        QCOMPARE(show(IniFile::parse(after).value(u"W", u"v")), before);
+        QCOMPARE(show(qtValue(after, QStringLiteral("W"), QStringLiteral("v"))), before);
+        QCOMPARE(show(IniFile::parse(after).value(u"W", u"k")), QStringLiteral("[1]"));
+        QCOMPARE(show(IniFile::parse(after).value(u"X", u"k")), QStringLiteral("[2]"));
+        QCOMPARE(show(qtValue(after, QStringLiteral("X"), QStringLiteral("k"))), QStringLiteral("[2]"));
     }
 
     // A file Qt wrote is read back whole, and Qt reads what the store saved.

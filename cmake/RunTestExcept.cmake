@@ -1,0 +1,23 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# cmake -DTEST_EXE=<QtTest executable> -DSKIP=<function>[;<function>...] -P RunTestExcept.cmake
+# Runs every test function of a QtTest executable except the named ones.
+cmake_minimum_required(VERSION 3.25)
+execute_process(COMMAND ${TEST_EXE} -functions OUTPUT_VARIABLE listing RESULT_VARIABLE failed)
+if(failed)
+  message(FATAL_ERROR "${TEST_EXE} -functions failed: ${failed}")
+endif()
+string(REGEX MATCHALL "[A-Za-z_][A-Za-z_0-9]*\\(\\)" functions "${listing}")
+set(run "")
+foreach(f IN LISTS functions)
+  string(REPLACE "()" "" f "${f}")
+  if(NOT f IN_LIST SKIP)
+    list(APPEND run ${f})
+  endif()
+endforeach()
+if(NOT run)
+  message(FATAL_ERROR "${TEST_EXE} has no test function left to run")
+endif()
+execute_process(COMMAND ${TEST_EXE} ${run} RESULT_VARIABLE failed)
+if(failed)
+  message(FATAL_ERROR "${TEST_EXE} failed: ${failed}")
+endif()
