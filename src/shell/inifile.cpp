@@ -348,7 +348,14 @@ QByteArray escapedValue(const QString &text)
     return result;
 }
 
-QString normalizedName(QStringView name)
+bool sameName(QStringView a, QStringView b)
+{
+    return a.compare(b, Qt::CaseInsensitive) == 0;
+}
+
+} // namespace
+
+QString IniFile::normalizedName(QStringView name)
 {
     QString out;
     for (const QChar c : name) {
@@ -360,13 +367,6 @@ QString normalizedName(QStringView name)
         out.chop(1);
     return out;
 }
-
-bool sameName(QStringView a, QStringView b)
-{
-    return a.compare(b, Qt::CaseInsensitive) == 0;
-}
-
-} // namespace
 
 IniFile::~IniFile()
 {

@@ -44,6 +44,10 @@ public:
 
     QByteArray serialize() const;
 
+    // A section or key name as Qt's reader takes it: the slashes at its ends
+    // and doubled ones dropped. Names are compared in this form.
+    static QString normalizedName(QStringView name);
+
 private:
     struct Line
     {

@@ -30,6 +30,8 @@ void seedStore(const QString &folder)
     if (QFileInfo::exists(target) || !QFileInfo(shipped).isFile()
         || QFileInfo(shipped).absoluteFilePath() == QFileInfo(target).absoluteFilePath())
         return;
+    // The name of a store being made: the store layer removes those left by
+    // ended processes when it opens the folder.
     const QString temp = folder + QStringLiteral("/.Divev.mdb.new-") + QString::number(QCoreApplication::applicationPid());
     QFile::remove(temp);
     if (QFile::copy(shipped, temp)) {

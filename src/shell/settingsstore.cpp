@@ -49,7 +49,7 @@ QString SettingsStore::GetSetting(const QString &section, const QString &key, co
 void SettingsStore::SaveSetting(const QString &section, const QString &key, const QString &value)
 {
     m_file.setValue(section, key, value);
-    m_pending.push_back({section, {key, value}});
+    m_pending.push_back({section, key, value});
 }
 
 // The file is read again just before it is written, so that what another
@@ -61,8 +61,8 @@ void SettingsStore::sync()
     if (m_pending.empty())
         return;
     IniFile current = readSettingsFile(m_fileName);
-    for (const auto &[section, entry] : m_pending)
-        current.setValue(section, entry.first, entry.second);
+    for (const Saved &saved : m_pending)
+        current.setValue(saved.section, saved.key, saved.value);
 
     const QString folder = QFileInfo(m_fileName).absolutePath();
     QByteArray bytes = current.serialize();

@@ -5,7 +5,6 @@
 
 #include <QString>
 
-#include <utility>
 #include <vector>
 
 namespace nivra {
@@ -37,7 +36,13 @@ public:
 private:
     QString m_fileName;
     IniFile m_file;
-    std::vector<std::pair<QString, std::pair<QString, QString>>> m_pending; // section, key, value
+    // What was saved since the last sync, in order, for writing over the
+    // file as it is on disk by then.
+    struct Saved
+    {
+        QString section, key, value;
+    };
+    std::vector<Saved> m_pending;
 };
 
 // The settings file as it is on disk (empty when there is none). The bytes

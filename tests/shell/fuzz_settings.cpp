@@ -74,24 +74,11 @@ QList<std::optional<QString>> valuesOf(const IniFile &file, const QList<Name> &n
 }
 
 // Names are compared as the reader compares them: without regard to case,
-// and without the slashes at their ends or doubled ones.
-QString normalized(const QString &name)
-{
-    QString out;
-    for (const QChar c : name) {
-        if (c == QLatin1Char('/') && (out.isEmpty() || out.endsWith(QLatin1Char('/'))))
-            continue;
-        out += c;
-    }
-    while (out.endsWith(QLatin1Char('/')))
-        out.chop(1);
-    return out;
-}
-
+// in the form the reader normalises them to.
 bool sameName(const Name &a, const Name &b)
 {
-    return normalized(a.section).compare(normalized(b.section), Qt::CaseInsensitive) == 0
-           && normalized(a.key).compare(normalized(b.key), Qt::CaseInsensitive) == 0;
+    return IniFile::normalizedName(a.section).compare(IniFile::normalizedName(b.section), Qt::CaseInsensitive) == 0
+           && IniFile::normalizedName(a.key).compare(IniFile::normalizedName(b.key), Qt::CaseInsensitive) == 0;
 }
 
 } // namespace
