@@ -459,24 +459,22 @@ QByteArray IniFile::lineBreak() const
     return QByteArrayLiteral("\n");
 }
 
-// A text whose last line runs open to its end (an unclosed quote, a '\'
-// with nothing after it, an escaped CR) would take in a line added after it. It is closed
-// so that its value reads as before: the '\' given a line break to escape,
-// which a value drops, and the quote its closing mark.
-void IniFile::closeOpenEnd()
+// A line that runs open to the end of its text (an unclosed quote, a '\'
+// with nothing after it) or ends just after an escaped CR would take in a
+// line added after it. It is closed so that its value reads as before: the
+// '\' given a line break to escape (or the escaped CR its LF), which a value
+// drops, and the quote its closing mark. Each line's text holds the whole of
+// its logical line, so it is read on its own.
+void IniFile::closeLineEnd(Line &line)
 {
-    if (m_lines.empty())
-        return;
-    const QByteArray all = serialize();
     qsizetype pos = 0;
     LogicalLine ll, last;
-    while (readLine(all, pos, ll))
+    while (readLine(line.text, pos, ll))
         last = ll;
-    QByteArray &text = m_lines.back().text;
     if (last.danglingEscape || last.escapedCrAtEnd)
-        text += '\n';
+        line.text += '\n';
     if (last.openQuote)
-        text += '"';
+        line.text += '"';
 }
 
 void IniFile::setValue(QStringView sectionName, QStringView keyName, const QString &value)
@@ -492,7 +490,6 @@ void IniFile::setValue(QStringView sectionName, QStringView keyName, const QStri
         line.text = text;
         return;
     }
-    closeOpenEnd();
     const QByteArray eol = lineBreak();
     Line added;
     added.section = section;
@@ -512,9 +509,12 @@ void IniFile::setValue(QStringView sectionName, QStringView keyName, const QStri
             after = i;
     }
     if (after >= 0) {
+        closeLineEnd(m_lines[size_t(after)]);
         m_lines.insert(m_lines.begin() + after + 1, std::move(added));
         return;
     }
+    if (!m_lines.empty())
+        closeLineEnd(m_lines.back());
 
     // A new section at the end, a blank line before it.
     QByteArray lead;

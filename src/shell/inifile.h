@@ -59,7 +59,7 @@ private:
     };
 
     int lastKeyLine(QStringView section, QStringView key) const;
-    void closeOpenEnd();
+    static void closeLineEnd(Line &line);
     QByteArray lineBreak() const;
 
     std::vector<Line> m_lines;

@@ -144,6 +144,7 @@ private slots:
         QTest::newRow("a lone backslash at the end") << QByteArray("[W]\nv=a  \\");
         QTest::newRow("a lone backslash in an open quote") << QByteArray("[W]\nv=\"a\\");
         QTest::newRow("an escaped CR at the end") << QByteArray("[W]\nv=a\\\r");
+        QTest::newRow("an escaped CR mid-file") << QByteArray("[W]\nv=a\\\r\r\r junk\n");
     }
     void addingAfterAnOpenEndKeepsEveryValue()
     {
