@@ -458,8 +458,7 @@ void GradientListBox::AfterPaint()
 {
     // Once the user pauses, the rows around the new view get shaped.
     if (store_.FirstVisible() >= 0)
-        shapeAhead_.ViewChanged(store_.FirstVisible(), geometry_.VisibleRowCount(),
-                                store_.ListCount(), painter_.TextGeneration());
+        shapeAhead_.ViewChanged(store_.FirstVisible(), geometry_.VisibleRowCount(), store_.ListCount());
 }
 
 void GradientListBox::resizeEvent(QResizeEvent* event)

@@ -240,8 +240,9 @@ private:
     ListGeometry geometry_;
     ListProperties props_;
     ListPainter painter_;
-    ShapeAhead shapeAhead_{[this](int index, bool mayEvict) {
-        return index >= store_.ListCount() || painter_.PrepareText(store_.List(index), mayEvict);
+    ShapeAhead shapeAhead_{[this](int index) {
+        if (index < store_.ListCount())
+            painter_.PrepareText(store_.List(index), true);
     }};
     AutoRepeat repeat_;
     std::vector<QImage> images_;

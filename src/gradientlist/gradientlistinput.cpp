@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Mouse, wheel, keyboard and focus handling of GradientListBox.
 #include "gradientlist/gradientlistbox.h"
+#include "gradientlist/cp1252.h"
 
 #include <QFocusEvent>
 #include <QHelpEvent>
@@ -15,14 +16,8 @@ namespace nivra {
 
 namespace {
 
-// Windows-1252 characters of the codes 128..159; Kruti Dev text carries its
-// upper codes this way, so KeyAscii must turn them back into the byte.
-constexpr char16_t Cp1252High[32] = {
-    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
-    0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
-    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
-};
-
+// Kruti Dev text carries its upper codes as Windows-1252 characters, so
+// KeyAscii must turn them back into the byte.
 int KeyAsciiOf(const QKeyEvent* event)
 {
     const QString text = event->text();

@@ -14,7 +14,7 @@ QString ListItemStore::List(int index) const
 {
     if (index < 0 || index >= ListCount())
         return QString();
-    return texts_[static_cast<size_t>(index)];
+    return texts_.at(static_cast<size_t>(index));
 }
 
 void ListItemStore::CheckIndex(int index) const
@@ -29,13 +29,10 @@ void ListItemStore::InsertAt(int position, const QString& text)
 {
     const auto at = static_cast<std::ptrdiff_t>(position);
     TextsChanged();
-    texts_.insert(texts_.begin() + at, text);
-    leadKeys_.insert(leadKeys_.begin() + at, LeadKey(text));
-    itemData_.insert(itemData_.begin() + at, 0);
+    texts_.insert(static_cast<size_t>(at), text);
+    itemData_.insert(static_cast<size_t>(at));
     selected_.insert(selected_.begin() + at, 0);
-    // Every item gets an image slot even while images are off, so the four
-    // arrays never drift apart when images are switched on later.
-    imageIndex_.insert(imageIndex_.begin() + at, -1);
+    imageIndex_.insert(static_cast<size_t>(at));
 }
 
 void ListItemStore::AddItem(const QString& itemToAdd, int index)
@@ -107,8 +104,7 @@ void ListItemStore::ReplaceItem(int index, const QString& text)
         return;
     TextsChanged();
     const auto at = static_cast<size_t>(index);
-    texts_[at] = text;
-    leadKeys_[at] = LeadKey(text);
+    texts_.set(at, text);
     newIndex_ = index;
     RedrawIfWanted();
 }
@@ -122,11 +118,10 @@ void ListItemStore::RemoveItem(int index)
     if (selected_[static_cast<size_t>(index)])
         --selCount_;
     TextsChanged();
-    texts_.erase(texts_.begin() + at);
-    leadKeys_.erase(leadKeys_.begin() + at);
-    itemData_.erase(itemData_.begin() + at);
+    texts_.erase(static_cast<size_t>(at));
+    itemData_.erase(static_cast<size_t>(at));
     selected_.erase(selected_.begin() + at);
-    imageIndex_.erase(imageIndex_.begin() + at);
+    imageIndex_.erase(static_cast<size_t>(at));
 
     if (listIndex_ == index)
         listIndex_ = StandardSingle() ? -1 : 0;
@@ -150,15 +145,11 @@ void ListItemStore::Clear()
         return;
     TextsChanged();
     texts_.clear();
-    leadKeys_.clear();
+    texts_.squeeze();
     itemData_.clear();
     selected_.clear();
-    imageIndex_.clear();
-    texts_.shrink_to_fit();
-    leadKeys_.shrink_to_fit();
-    itemData_.shrink_to_fit();
     selected_.shrink_to_fit();
-    imageIndex_.shrink_to_fit();
+    imageIndex_.clear();
     selCount_ = 0;
     anchor_ = -1;
     caret_ = 0;
@@ -204,11 +195,10 @@ void ListItemStore::SwapItems(int a, int b)
     const auto ia = static_cast<size_t>(a);
     const auto ib = static_cast<size_t>(b);
     TextsChanged();
-    std::swap(texts_[ia], texts_[ib]);
-    std::swap(leadKeys_[ia], leadKeys_[ib]);
-    std::swap(itemData_[ia], itemData_[ib]);
+    texts_.swap(ia, ib);
+    itemData_.swap(ia, ib);
     std::swap(selected_[ia], selected_[ib]);
-    std::swap(imageIndex_[ia], imageIndex_[ib]);
+    imageIndex_.swap(ia, ib);
 }
 
 namespace {
@@ -216,7 +206,7 @@ namespace {
 // Sort keys: either the texts compared by character code or their leading
 // numbers. Kept apart from the items so a swap moves a key with its item.
 struct SortKeys {
-    const std::vector<QString>* texts = nullptr;
+    const ItemTexts* texts = nullptr;
     std::vector<double> numbers;
     bool numeric = false;
 
@@ -224,7 +214,7 @@ struct SortKeys {
     {
         if (numeric)
             return numbers[a] < numbers[b];
-        return (*texts)[a].compare((*texts)[b], Qt::CaseSensitive) < 0;
+        return texts->compare(a, b) < 0;
     }
 };
 
@@ -238,8 +228,8 @@ void ListItemStore::Sort(bool sortAscending)
     keys.numeric = sortAsNumeric_;
     if (keys.numeric) {
         keys.numbers.reserve(static_cast<size_t>(count));
-        for (const QString& t : texts_)
-            keys.numbers.push_back(LeadingNumber(t));
+        for (size_t i = 0; i < texts_.size(); ++i)
+            keys.numbers.push_back(LeadingNumber(texts_.at(i)));
     }
     auto swapBoth = [&](int a, int b) {
         if (a == b)
@@ -301,11 +291,10 @@ void ListItemStore::Sort(bool sortAscending)
         // Reverse whole items, not only their texts: item data and flags
         // must stay with the word they belong to.
         TextsChanged();
-        std::reverse(texts_.begin(), texts_.end());
-        std::reverse(leadKeys_.begin(), leadKeys_.end());
-        std::reverse(itemData_.begin(), itemData_.end());
+        texts_.reverse();
+        itemData_.reverse();
         std::reverse(selected_.begin(), selected_.end());
-        std::reverse(imageIndex_.begin(), imageIndex_.end());
+        imageIndex_.reverse();
     }
 
     firstVisible_ = 0;
@@ -328,8 +317,7 @@ void ListItemStore::ReverseStringArray()
     for (int k = 0; k < count - 1 - k; ++k) {
         const auto a = static_cast<size_t>(k);
         const auto b = static_cast<size_t>(count - 1 - k);
-        std::swap(texts_[a], texts_[b]);
-        std::swap(leadKeys_[a], leadKeys_[b]);
+        texts_.swap(a, b);
     }
 }
 
@@ -358,7 +346,7 @@ int ListItemStore::FindIndex(const QString& stringToMatch, bool caseSensitive) c
         return -1;
     const QString pattern = caseSensitive ? stringToMatch : stringToMatch.toLower();
     auto textAt = [&](int i) {
-        const QString& t = texts_[static_cast<size_t>(i)];
+        const QString t = texts_.at(static_cast<size_t>(i));
         return caseSensitive ? t : t.toLower();
     };
     const int count = ListCount();
@@ -389,14 +377,6 @@ int ListItemStore::FindIndex(const QString& stringToMatch, bool caseSensitive) c
     return -1;
 }
 
-std::uint64_t ListItemStore::LeadKey(QStringView text)
-{
-    std::uint64_t key = 0;
-    for (qsizetype i = 0; i < 4; ++i)
-        key = key << 16 | (i < text.size() ? text[i].unicode() : 0u);
-    return key;
-}
-
 int ListItemStore::BinarySearch(const QString& stringToMatch) const
 {
     // A scan in list order: the windows rely on getting the first item in
@@ -422,22 +402,7 @@ int ListItemStore::BinarySearch(const QString& stringToMatch) const
 
 int ListItemStore::FirstStartingWith(QStringView prefix, size_t from) const
 {
-    // The first four characters of every item sit in one compact array, so
-    // the scan reads the texts themselves only for likely matches.
-    const qsizetype len = prefix.size();
-    const int known = static_cast<int>(std::min<qsizetype>(len, 4));
-    const std::uint64_t mask = ~std::uint64_t(0) << (16 * (4 - known));
-    const std::uint64_t want = LeadKey(prefix) & mask;
-    const size_t count = leadKeys_.size();
-    const std::uint64_t* keys = leadKeys_.data();
-    for (size_t i = from; i < count; ++i) {
-        if ((keys[i] & mask) != want)
-            continue;
-        const QString& t = texts_[i];
-        if (t.size() >= len && QStringView(t).left(len).compare(prefix, Qt::CaseSensitive) == 0)
-            return static_cast<int>(i);
-    }
-    return -1;
+    return texts_.firstStartingWith(prefix, from);
 }
 
 bool ListItemStore::Selected(int index) const
@@ -476,20 +441,20 @@ void ListItemStore::SetSelected(int index, bool value)
 std::int32_t ListItemStore::ItemData(int index) const
 {
     CheckIndex(index);
-    return index < ListCount() ? itemData_[static_cast<size_t>(index)] : 0;
+    return index < ListCount() ? itemData_.get(static_cast<size_t>(index)) : 0;
 }
 
 void ListItemStore::SetItemData(int index, std::int32_t value)
 {
     CheckIndex(index);
     if (index < ListCount())
-        itemData_[static_cast<size_t>(index)] = value;
+        itemData_.set(static_cast<size_t>(index), value, texts_.size());
 }
 
 std::int32_t ListItemStore::ImageIndex(int index) const
 {
     CheckIndex(index);
-    return index < ListCount() ? imageIndex_[static_cast<size_t>(index)] : -1;
+    return index < ListCount() ? imageIndex_.get(static_cast<size_t>(index)) : -1;
 }
 
 void ListItemStore::SetImageIndex(int index, std::int32_t value)
@@ -497,7 +462,7 @@ void ListItemStore::SetImageIndex(int index, std::int32_t value)
     CheckIndex(index);
     if (index == ListCount())
         return;
-    imageIndex_[static_cast<size_t>(index)] = value;
+    imageIndex_.set(static_cast<size_t>(index), value, texts_.size());
     if (redrawFlag_ && IsVisible(index))
         ListRedraw();
 }

@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "gradientlist/itemtexts.h"
 #include "gradientlist/listtypes.h"
+#include "gradientlist/sparsecolumn.h"
 
 #include <QString>
 
@@ -47,6 +49,8 @@ public:
 
     // --- items ---
     int ListCount() const { return static_cast<int>(texts_.size()); }
+    // Bytes the item texts take, for measuring.
+    std::size_t TextBytes() const { return texts_.bytesUsed(); }
     QString List(int index) const;
     QString Text() const { return List(listIndex_); }
     void AddItem(const QString& itemToAdd, int index = -1);
@@ -114,7 +118,6 @@ private:
     int SortedInsertPosition(const QString& text) const;
     void SwapItems(int a, int b);
     void InsertAt(int position, const QString& text);
-    static std::uint64_t LeadKey(QStringView text);
     void CheckIndex(int index) const;
     // The first item in list order that starts with the text, from `from`
     // on; -1 when none does.
@@ -126,14 +129,12 @@ private:
             ListRedraw();
     }
 
-    // Four parallel arrays, always of equal length.
-    std::vector<QString> texts_;
-    std::vector<std::int32_t> itemData_;
+    // Parallel columns, one entry per item (the sparse ones once any item
+    // leaves its default).
+    ItemTexts texts_;
+    SparseColumn<std::int32_t, 0> itemData_;
     std::vector<std::int16_t> selected_; // 0 or -1
-    std::vector<std::int32_t> imageIndex_;
-    // First four characters of each text, kept beside the texts so the
-    // prefix scan stays in one cache-friendly array.
-    std::vector<std::uint64_t> leadKeys_;
+    SparseColumn<std::int32_t, -1> imageIndex_;
 
     // The last few prefix searches. A window searches for the same text
     // several times per typed character, and a longer text's first match

@@ -86,7 +86,6 @@ public:
     bool PrepareText(const QString& text, bool mayEvict);
     bool TextShaped(const QString& text) const { return texts_.Contains(text); }
     // Changes whenever the shaped texts are thrown away.
-    int TextGeneration() const { return texts_.Generation(); }
     const ShapedTextCache& Texts() const { return texts_; }
 
 private:

@@ -15,15 +15,8 @@ ShapeAhead::ShapeAhead(ShapeRow shapeRow, QObject* parent)
     connect(&timer_, &QTimer::timeout, this, [this] { Slice(); });
 }
 
-void ShapeAhead::ViewChanged(int top, int rows, int count, int generation)
+void ShapeAhead::ViewChanged(int top, int rows, int count)
 {
-    if (count != count_ || generation != generation_) {
-        // Other items or other glyphs: the sweep starts over.
-        count_ = count;
-        generation_ = generation;
-        sweepNext_ = 0;
-        sweepDone_ = false;
-    }
     top = std::max(0, top);
     nearNext_ = std::min(count, top + std::max(0, rows));
     nearEnd_ = std::min(count, nearNext_ + RowsAhead);
@@ -33,7 +26,8 @@ void ShapeAhead::ViewChanged(int top, int rows, int count, int generation)
         Stop();
         return;
     }
-    timer_.start(QuietMs);
+    timer_.setInterval(QuietMs);
+    timer_.start();
 }
 
 void ShapeAhead::Stop()
@@ -41,24 +35,16 @@ void ShapeAhead::Stop()
     timer_.stop();
 }
 
-bool ShapeAhead::NextRow(int& index, bool& mayEvict)
+bool ShapeAhead::NextRow(int& index)
 {
     if (nearNext_ < nearEnd_) {
         index = nearNext_++;
-        mayEvict = true;
         return true;
     }
     if (behindNext_ < behindEnd_) {
         index = behindNext_++;
-        mayEvict = true;
         return true;
     }
-    if (!sweepDone_ && sweepNext_ < count_) {
-        index = sweepNext_++;
-        mayEvict = false;
-        return true;
-    }
-    sweepDone_ = true;
     return false;
 }
 
@@ -73,15 +59,11 @@ void ShapeAhead::Slice()
     const qint64 budget = qint64(SliceMicroseconds) * 1000;
     do {
         int index = 0;
-        bool mayEvict = false;
-        if (!NextRow(index, mayEvict)) {
+        if (!NextRow(index)) {
             timer_.stop();
             return;
         }
-        if (!shapeRow_(index, mayEvict) && !mayEvict) {
-            // The cache is full: the sweep is over.
-            sweepDone_ = true;
-        }
+        shapeRow_(index);
     } while (clock.nsecsElapsed() < budget);
 }
 

@@ -18,13 +18,13 @@ namespace nivra {
 // Capacity() texts in two generations: new texts and texts seen again go
 // into the young one; when it holds half the capacity, the old generation
 // (texts not seen for a whole generation) is dropped and the young one
-// becomes old. Texts in use stay, the cache never empties to make room,
-// and a list of up to half the capacity stays shaped whole.
+// becomes old. Texts in use stay and the cache never empties to make room.
 class ShapedTextCache {
 public:
-    // Twice the 24,000 words of the dictionary's list, so it stays shaped
-    // whole; about 13 MB at most.
-    explicit ShapedTextCache(int capacity = 65536);
+    // A few screenfuls: the rows in view and those shaped ahead around
+    // them (ShapeAhead), with room to spare; about 450 KB at most in the
+    // dictionary's font, however long the list.
+    explicit ShapedTextCache(int capacity = 2048);
 
     // Texts are shaped in `font` as resolved for the painting device; a
     // change of font, resolution or pixel ratio empties the cache.

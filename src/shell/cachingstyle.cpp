@@ -81,6 +81,11 @@ template <typename Draw>
 void drawFromPicture(QPainter *painter, const QRect &rect, const Look &look, Draw draw)
 {
     constexpr qsizetype kMostPictures = 64;
+    // The raster engine hands a fill or blend of more than 96 lines to its
+    // thread pool and waits for it, which for a picture this small costs
+    // more than the work, and on a busy machine far more. So pictures are
+    // both made and copied in bands of fewer lines.
+    constexpr int kBandRows = 64;
     QHash<Look, QPixmap> &kept = pictures();
     auto found = kept.constFind(look);
     if (found == kept.constEnd()) {
@@ -89,17 +94,32 @@ void drawFromPicture(QPainter *painter, const QRect &rect, const Look &look, Dra
         picture.setDevicePixelRatio(ratio);
         picture.fill(Qt::transparent);
         QPainter p(&picture);
-        draw(&p);
+        if (picture.height() <= kBandRows) {
+            draw(&p);
+        } else {
+            // Each band is drawn whole on a picture of its own lines, which
+            // cuts it off there as the whole picture's edge would, and is
+            // then put in place as it is.
+            const int bandRows = std::max(1, int(kBandRows / ratio));
+            p.setCompositionMode(QPainter::CompositionMode_Source);
+            for (int y = 0; y < rect.height(); y += bandRows) {
+                const int rows = std::min(bandRows, rect.height() - y);
+                QPixmap band(QSize(rect.width(), rows) * ratio);
+                band.setDevicePixelRatio(ratio);
+                band.fill(Qt::transparent);
+                QPainter b(&band);
+                b.translate(0, -y);
+                draw(&b);
+                b.end();
+                p.drawPixmap(0, y, band);
+            }
+        }
         p.end();
         if (kept.size() >= kMostPictures)
             kept.clear();
         found = kept.insert(look, picture);
     }
-    // Copied in bands: the raster engine hands a blend of more than 96 lines
-    // to its thread pool and waits for it, which for a picture this small
-    // costs more than the blend, and on a busy machine far more.
     const QPixmap &picture = found.value();
-    constexpr int kBandRows = 64;
     if (picture.height() <= kBandRows) {
         painter->drawPixmap(rect.topLeft(), picture);
         return;

@@ -243,10 +243,19 @@ void ShapedTextTest::rowsAroundTheViewAreShapedWhileIdle()
     const int rows = list->VisibleRowCount();
     QVERIFY(list->RowTextShaped(items[top]));
     QVERIFY(!list->RowTextShaped(items[top + rows + 5]));
-    // Rows below the view first, then above it, then the whole list.
+    // Rows below the view first, then a few above it; nothing far off, so
+    // the shaped texts stay a few screenfuls however long the list.
     QTRY_VERIFY_WITH_TIMEOUT(list->RowTextShaped(items[top + rows + 5]), 5000);
     QTRY_VERIFY_WITH_TIMEOUT(list->RowTextShaped(items[top - 5]), 5000);
-    QTRY_VERIFY_WITH_TIMEOUT(list->RowTextShaped(items.first()) && list->RowTextShaped(items.last()), 20000);
+    QTRY_VERIFY_WITH_TIMEOUT(!list->ShapingAhead(), 5000);
+    QVERIFY(list->RowTextShaped(items[top + rows + 200]));
+    QVERIFY(!list->RowTextShaped(items.first()));
+    QVERIFY(!list->RowTextShaped(items.last()));
+    QVERIFY(list->ShapedRowTexts() <= 2048);
+    // A row far off is shaped when it comes into view.
+    list->DisplayFrom(2900);
+    Render(*list, 1.0);
+    QVERIFY(list->RowTextShaped(items[list->TopIndex()]));
 }
 
 QTEST_MAIN(ShapedTextTest)
