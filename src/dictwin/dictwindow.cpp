@@ -352,36 +352,23 @@ void DictWindow::fillList()
     const TableQueries &q = *m_profile.queries;
     const Query headwords = plainQuery(q, q.listHeadwords);
     GradientListBox *list = m_c.cmbmain;
-    // Usually read ahead while the windows were built, wholly or in part.
-    std::optional<PrefetchedColumn> ahead = TakePrefetchedColumn(headwords);
-    std::unique_ptr<Recordset> rs;
-    if (ahead) {
-        rs = std::move(ahead->rest);
+    // Usually being read since the program started; the first rows are
+    // shown at once and the rest are taken as they come.
+    std::shared_ptr<RowFeed> feed = TakePrefetchedColumn(headwords);
+    if (!feed)
+        feed = ReadListColumn(headwords);
+    appendListRows(feed->Take(true));
+    if (feed->Done()) {
+        endOfList(*feed);
     } else {
-        rs = std::make_unique<Recordset>();
-        rs->LockType = adLockOptimistic;
-        rs->CursorLocation = adUseClient;
-        rs->CursorType = adOpenStatic;
-        rs->Open(headwords, StoreConnection);
+        m_feed = feed;
+        feed->SetNotify([this] {
+            QMetaObject::invokeMethod(this, [this] { guarded([this] { takeMoreListRows(); }); },
+                                      Qt::QueuedConnection);
+        });
+        // Rows that came before the notice was set are taken too.
+        QMetaObject::invokeMethod(this, [this] { guarded([this] { takeMoreListRows(); }); }, Qt::QueuedConnection);
     }
-    const bool anyWords = (ahead && !ahead->rows.isEmpty()) || (rs && !rs->isEOF());
-    if (anyWords)
-        list->SetRedrawFlag(false);
-    int k = 0;
-    if (ahead) {
-        for (const QString &word : std::as_const(ahead->rows))
-            list->AddItem(word, k++);
-        ahead.reset();
-    }
-    while (rs && !rs->isEOF()) {
-        list->AddItem(rs->Fields(0).toString(), k++);
-        rs->MoveNext();
-    }
-    if (rs)
-        rs->Close();
-    if (anyWords)
-        list->SetRedrawFlag(true);
-    CheckSerialsUnbroken(StoreConnection, q, list->ListCount());
     if (list->ListCount() > 0)
         list->SetListIndex(0);
 
@@ -389,6 +376,61 @@ void DictWindow::fillList()
     first.Open(plainQuery(q, q.firstTranslation), StoreConnection);
     if (!first.isEOF() && !first.Fields(0).isNull())
         showTranslation(m_c.lbltrans2, first.Fields(0).toString());
+}
+
+void DictWindow::appendListRows(const QStringList &rows)
+{
+    if (rows.isEmpty())
+        return;
+    GradientListBox *list = m_c.cmbmain;
+    // Added at their places in the table's order, with one redraw for all.
+    list->SetRedrawFlag(false);
+    int k = list->ListCount();
+    for (const QString &word : rows)
+        list->AddItem(word, k++);
+    list->SetRedrawFlag(true);
+}
+
+void DictWindow::endOfList(const store::RowFeed &feed)
+{
+    if (std::optional<store::StoreError> failure = feed.Failure())
+        throw *failure;
+    CheckSerialsUnbroken(StoreConnection, *m_profile.queries, m_c.cmbmain->ListCount());
+}
+
+void DictWindow::takeMoreListRows()
+{
+    if (!m_feed)
+        return;
+    const std::shared_ptr<store::RowFeed> feed = m_feed;
+    GradientListBox *list = m_c.cmbmain;
+    // Whether what the search box holds was found among the rows so far; if
+    // not, the first match may be among those coming now.
+    const QString wanted = searchText();
+    const bool found = list->ListCount() > 0 && list->List(list->TopIndex()).startsWith(wanted);
+    appendListRows(feed->Take(false));
+    if (feed->Done()) {
+        m_feed.reset();
+        try {
+            endOfList(*feed);
+        } catch (const store::StoreError &e) {
+            m_forms.reportFatal(e.message());
+            EndProgram(1);
+        }
+    }
+    if (!found && !m_c.txtsearch->text().isEmpty() && m_mode == PanelMode::Lookup)
+        txtsearch_Change();
+}
+
+void DictWindow::completeList()
+{
+    if (!m_feed)
+        return;
+    const std::shared_ptr<store::RowFeed> feed = m_feed;
+    feed->SetNotify(nullptr);
+    appendListRows(feed->Finish());
+    m_feed.reset();
+    endOfList(*feed);
 }
 
 void DictWindow::Form_Unload()

@@ -4,11 +4,13 @@
 #include "dictwin/dictcontrols.h"
 #include "dictwin/dictprofile.h"
 #include "shell/formwindow.h"
+#include "store/rowfeed.h"
 #include "store/wordpairs.h"
 
 #include <QHash>
 #include <QList>
 
+#include <memory>
 #include <optional>
 
 class QAbstractButton;
@@ -49,6 +51,11 @@ public:
     void Form_Unload();
     bool hiddenAtLoad() const { return m_hiddenAtLoad; }
     bool activated() const { return m_activated; }
+    // Whether every row of the list has come from the store.
+    bool listComplete() const { return m_activated && !m_feed; }
+    // Waits for the rest of the list and adds it; a write to the store
+    // waits for this, so that the list and the store never disagree.
+    void completeList();
 
     // Looking up.
     void cmbmain_Click();
@@ -120,6 +127,10 @@ private:
     void connectKeyboards();
     QWidget *keyboardTarget() const;
     void fillList();
+    void appendListRows(const QStringList &rows);
+    void takeMoreListRows();
+    // Throws what the reading of the list met, or a gap in the serial numbers.
+    void endOfList(const store::RowFeed &feed);
     void showSerial(qint64 serial, bool fromFocus);
     void showSelectedWord(bool fromFocus);
     QString searchText() const;
@@ -144,6 +155,8 @@ private:
     void showSavedWord(int index);
     std::optional<store::PairFields> pairFromBoxes(QWidget *headBox, QWidget *translationBox) const;
     void reportWriteFailure(const QString &what, const QString &reason);
+    // The whole list in before a write; false when the program is ending.
+    bool listReadyForWrite();
 
     const DictProfile &m_profile;
     DictForms &m_forms;
@@ -152,6 +165,8 @@ private:
     QList<QRadioButton *> m_options;
     bool m_hiddenAtLoad = false;
     bool m_activated = false;
+    // The list's rows still coming from the store, until all have come.
+    std::shared_ptr<store::RowFeed> m_feed;
     // The word the first activation searches for; none: the first headword.
     std::optional<QString> m_wordFromOutside;
     // The serial number whose missing row was last reported, so that the

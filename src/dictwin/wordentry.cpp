@@ -19,6 +19,7 @@
 #include "input/keytranslator.h"
 #include "input/unicodecopy.h"
 #include "input/unicodepaste.h"
+#include "shell/programend.h"
 #include "store/backup.h"
 #include "store/erpstore.h"
 #include "store/recordset.h"
@@ -228,10 +229,22 @@ void DictWindow::proposeSerial()
 void DictWindow::Imageadd_Click() { mnuaddnew_Click(); }
 void DictWindow::lblimageadd_Click() { Imageadd_Click(); }
 
+bool DictWindow::listReadyForWrite()
+{
+    try {
+        completeList();
+        return true;
+    } catch (const store::StoreError &e) {
+        m_forms.reportFatal(e.message());
+        EndProgram(1);
+        return false;
+    }
+}
+
 void DictWindow::cmdsave_Click()
 {
     const std::optional<store::PairFields> pair = pairFromBoxes(addHeadwordBox(), addTranslationBox());
-    if (!pair)
+    if (!pair || !listReadyForWrite())
         return;
     const QString &headword = pair->first().second;
     const store::TableQueries &q = *m_profile.queries;
@@ -359,7 +372,7 @@ void DictWindow::cmbmain_DblClick()
 void DictWindow::cmdupdate_Click()
 {
     const std::optional<store::PairFields> pair = pairFromBoxes(editHeadwordBox(), editTranslationBox());
-    if (!pair || m_editSerial <= 0)
+    if (!pair || m_editSerial <= 0 || !listReadyForWrite())
         return;
     const QString &headword = pair->first().second;
     const qint64 n = m_editSerial;

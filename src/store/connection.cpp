@@ -151,11 +151,13 @@ int openKeyed(const QString &path, OpenFor purpose, QByteArray key, sqlite3 **ou
     sqlite3 *db = nullptr;
     // Never SQLITE_OPEN_CREATE here: a file that vanished since the check is
     // an error, not an invitation to make an empty one.
-    // One thread uses a connection at a time: the engine's own locking only costs.
+    // A connection in use may be read from two threads at once (a list read
+    // on a worker while the window looks words up), so the engine serialises
+    // each connection's calls; a check reads on one thread only.
     const QByteArray target = purpose == OpenFor::Use
         ? QFile::encodeName(path)
         : QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath()).toEncoded() + "?mode=ro&immutable=1";
-    const int flags = purpose == OpenFor::Use ? SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX
+    const int flags = purpose == OpenFor::Use ? SQLITE_OPEN_READWRITE | SQLITE_OPEN_FULLMUTEX
                                               : SQLITE_OPEN_READONLY | SQLITE_OPEN_URI | SQLITE_OPEN_NOMUTEX;
     int rc = sqlite3_open_v2(target.constData(), &db, flags, nullptr);
     if (rc != SQLITE_OK) {

@@ -3,6 +3,7 @@
 
 #include "store/querycatalogue.h"
 #include "store/recordset.h"
+#include "store/rowfeed.h"
 #include "store/storeconfig.h"
 #include "store/storeerror.h"
 
@@ -12,6 +13,7 @@
 #include <QScopeGuard>
 
 #include <thread>
+#include <vector>
 
 namespace nivra {
 
@@ -27,12 +29,15 @@ struct Prewarm
     QString connectionString;
     std::shared_ptr<store::Connection> connection;
     store::Query listQuery;
-    std::optional<PrefetchedColumn> column;
+    int firstBlockRows = store::RowFeed::FirstBlockRows;
+    std::shared_ptr<store::RowFeed> feed;
 
     ~Prewarm()
     {
         if (worker.joinable())
             worker.join();
+        if (feed)
+            feed->Stop();
     }
 };
 
@@ -40,6 +45,21 @@ Prewarm &prewarm()
 {
     static Prewarm p;
     return p;
+}
+
+// Lists being read for the windows; each is stopped before the store closes.
+std::vector<std::weak_ptr<store::RowFeed>> &feeds()
+{
+    static std::vector<std::weak_ptr<store::RowFeed>> running;
+    return running;
+}
+
+void stopPrewarmedFeed(Prewarm &p)
+{
+    if (p.feed)
+        p.feed->Stop();
+    p.feed.reset();
+    p.listQuery = {};
 }
 
 // The connection opened ahead for exactly this connection string, once.
@@ -55,21 +75,22 @@ std::shared_ptr<store::Connection> takePrewarmed(const QString &connectionString
     if (same && c && c->State() == store::adStateOpen)
         return c;
     // Words read from a store that is not the one being opened are not its words.
-    p.column.reset();
+    stopPrewarmedFeed(p);
     return nullptr;
 }
 
 } // namespace
 
-void PrewarmStore(const store::Query &listQuery, int rowsAhead)
+void PrewarmStore(const store::Query &listQuery, int firstBlockRows)
 {
     Prewarm &p = prewarm();
     if (p.worker.joinable())
         return;
+    stopPrewarmedFeed(p);
     p.connectionString = store::storeConnectionString();
     p.listQuery = listQuery;
-    p.column.reset();
-    p.worker = std::thread([&p, text = p.connectionString, rowsAhead] {
+    p.firstBlockRows = firstBlockRows;
+    p.worker = std::thread([&p, text = p.connectionString] {
         auto connection = std::make_shared<store::Connection>();
         try {
             connection->Open(text);
@@ -78,38 +99,32 @@ void PrewarmStore(const store::Query &listQuery, int rowsAhead)
             // OpenStore opens again and reports it.
             return;
         }
-        if (p.listQuery.text.isEmpty())
-            return;
-        try {
-            // Enough rows to cover the time the windows take to build; the
-            // rest of a long list is read on by the window as it always was.
-            PrefetchedColumn column;
-            column.rest = std::make_unique<store::Recordset>();
-            column.rest->Open(p.listQuery, connection);
-            while (!column.rest->isEOF() && column.rows.size() < rowsAhead) {
-                column.rows.append(column.rest->Fields(0).toString());
-                column.rest->MoveNext();
-            }
-            if (column.rest->isEOF())
-                column.rest.reset();
-            p.column = std::move(column);
-        } catch (const store::StoreError &) {
-            // The window reads the list itself and reports what goes wrong.
-        }
+        // The list is read on while the windows are built and after: the
+        // window shows the rows read so far and takes the rest as they come.
+        if (!p.listQuery.text.isEmpty())
+            p.feed = store::RowFeed::Start(connection, p.listQuery, p.firstBlockRows);
     });
 }
 
-std::optional<PrefetchedColumn> TakePrefetchedColumn(const store::Query &query)
+std::shared_ptr<store::RowFeed> TakePrefetchedColumn(const store::Query &query)
 {
     Prewarm &p = prewarm();
     if (p.worker.joinable())
         p.worker.join();
-    std::optional<PrefetchedColumn> column;
-    if (p.column && p.listQuery.text == query.text && p.listQuery.parameters == query.parameters)
-        column = std::move(p.column);
-    p.column.reset();
-    p.listQuery = {};
-    return column;
+    std::shared_ptr<store::RowFeed> feed;
+    if (p.feed && p.listQuery.text == query.text && p.listQuery.parameters == query.parameters)
+        feed = std::move(p.feed);
+    stopPrewarmedFeed(p);
+    if (feed)
+        feeds().push_back(feed);
+    return feed;
+}
+
+std::shared_ptr<store::RowFeed> ReadListColumn(const store::Query &query)
+{
+    std::shared_ptr<store::RowFeed> feed = store::RowFeed::Start(StoreConnection, query);
+    feeds().push_back(feed);
+    return feed;
 }
 
 void OpenStore()
@@ -166,6 +181,13 @@ double NextSerialNumber(const QString &TableName, const QString &FieldName)
 
 void CloseStore()
 {
+    // No list is read on through a connection that is closing.
+    for (const std::weak_ptr<store::RowFeed> &running : feeds()) {
+        if (std::shared_ptr<store::RowFeed> feed = running.lock())
+            feed->Stop();
+    }
+    feeds().clear();
+    stopPrewarmedFeed(prewarm());
     if (StoreConnection && StoreConnection->State() == store::adStateOpen)
         StoreConnection->Close();
     StoreConnection.reset();

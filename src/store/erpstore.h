@@ -4,6 +4,7 @@
 #include "store/connection.h"
 #include "store/querycatalogue.h"
 #include "store/recordset.h"
+#include "store/rowfeed.h"
 
 #include <QString>
 #include <QStringList>
@@ -35,25 +36,20 @@ double NextSerialNumber(const QString &TableName, const QString &FieldName);
 // it always does. Call it once, early, from the thread that runs OpenStore.
 //
 // Given a list query (the first window's headwords), the worker goes on to
-// read that query's first column, so the list is ready by the time the
-// window fills it; TakePrefetchedColumn hands it over.
-// At most `rowsAhead` rows are read ahead; a longer list is handed over
-// open on the next row.
-void PrewarmStore(const store::Query &listQuery = {}, int rowsAhead = 50000);
+// read that query's first column, handing it over in blocks as it goes
+// (the first of `firstBlockRows` rows), so the window can show its first
+// rows at once; TakePrefetchedColumn hands the reading over.
+void PrewarmStore(const store::Query &listQuery = {}, int firstBlockRows = store::RowFeed::FirstBlockRows);
 
-// The first column of `query` as the worker read it ahead: its first rows,
-// and, for a long list the worker stopped reading so as not to hold up the
-// start, the query itself open on the next row for the caller to read on.
-struct PrefetchedColumn {
-    QStringList rows;
-    std::unique_ptr<store::Recordset> rest; // null when the rows are all of it
-};
+// The reading of `query` that the worker started ahead, once and only for
+// the same query text and parameters. Null when the worker read another
+// query or none, or failed: the caller then reads the store itself, and
+// any failure is reported as before.
+std::shared_ptr<store::RowFeed> TakePrefetchedColumn(const store::Query &query);
 
-// Hands over what the worker read ahead, once and only for the same query
-// text and parameters. No value when the worker read another query or none,
-// or failed: the caller then reads the store itself, and any failure is
-// reported as before.
-std::optional<PrefetchedColumn> TakePrefetchedColumn(const store::Query &query);
+// Starts reading the first column of `query` through the open store on a
+// worker thread (see RowFeed).
+std::shared_ptr<store::RowFeed> ReadListColumn(const store::Query &query);
 
 // Closes the shared connection if it is open and releases it.
 void CloseStore();

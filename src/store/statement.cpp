@@ -120,4 +120,17 @@ QVariant Statement::column(int i) const
     }
 }
 
+QString Statement::columnText(int i) const
+{
+    switch (sqlite3_column_type(m_stmt, i)) {
+    case SQLITE_TEXT:
+        return QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(m_stmt, i)),
+                                 sqlite3_column_bytes(m_stmt, i));
+    case SQLITE_NULL:
+        return QString();
+    default:
+        return column(i).toString();
+    }
+}
+
 } // namespace nivra::store

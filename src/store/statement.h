@@ -33,6 +33,8 @@ public:
     int columnCount() const;
     QString columnName(int i) const;
     QVariant column(int i) const;
+    // column(i).toString(), without the variant on the way.
+    QString columnText(int i) const;
 
 private:
     void prepare(const QByteArray &utf8);

@@ -7,6 +7,7 @@
 #include "dictwin/textboxes.h"
 #include "shell/windowsettings.h"
 
+#include <QPushButton>
 #include <QAccessible>
 #include <QRadioButton>
 #include <QClipboard>
@@ -38,8 +39,8 @@ class LookupTest : public QObject
     Q_OBJECT
 
 private slots:
-    // The words come read ahead while the windows were built, whole or (for
-    // a long list) in part with the rest read on by the window.
+    // The words come read while the windows are built, in one block or (for
+    // a long list) in blocks: the first shown at once, the rest as they come.
     void theFirstActivationShowsWordOne_data()
     {
         QTest::addColumn<int>("rowsAhead");
@@ -54,6 +55,8 @@ private slots:
         DictWindow &w = f.hindi();
         DictFixture::activate(w);
         const DictControls &c = w.controls();
+        QVERIFY(c.cmbmain->ListCount() >= std::min(rowsAhead, 40));
+        QTRY_VERIFY(w.listComplete());
         QCOMPARE(c.cmbmain->ListCount(), 40);
         for (int i = 0; i < pairs.size(); ++i)
             QCOMPARE(c.cmbmain->List(i), pairs.at(i).first);
@@ -67,6 +70,38 @@ private slots:
         QVERIFY(!c.framedbloading->isVisible());
         QVERIFY(c.frmmain->isVisible());
         QVERIFY(!f.english().activated());
+    }
+
+    // A word typed while the list still comes is found once its row has
+    // come; a word saved meanwhile goes after the whole list.
+    void aWordTypedWhileTheListStillComesIsFoundWhenItComes()
+    {
+        const DictFixture::Pairs pairs = hindiPairs(3000);
+        DictFixture f(pairs, kEnglish, 7);
+        DictWindow &w = f.hindi();
+        DictFixture::activate(w);
+        const DictControls &c = w.controls();
+        c.txtsearch->setText(pairs.at(1500).first);
+        QTRY_VERIFY(w.listComplete());
+        QTRY_COMPARE(c.cmbmain->TopIndex(), 1500);
+        QCOMPARE(translation(w), pairs.at(1500).second);
+    }
+
+    void aWordSavedWhileTheListStillComesGoesAfterAllOfIt()
+    {
+        const DictFixture::Pairs pairs = hindiPairs(3000);
+        DictFixture g(pairs, kEnglish, 7);
+        DictWindow &v = g.hindi();
+        DictFixture::activate(v);
+        const DictControls &d = v.controls();
+        d.lblimageadd->clicked();
+        setEntryText(d.txthindiword, QStringLiteral("u;k"));
+        setEntryText(d.txtengword, QStringLiteral("new"));
+        d.cmdsave->click();
+        QVERIFY(v.listComplete());
+        QCOMPARE(d.cmbmain->ListCount(), 3001);
+        QCOMPARE(d.cmbmain->List(3000), QStringLiteral("u;k"));
+        QCOMPARE(d.cmbmain->List(2999), pairs.at(2999).first);
     }
 
     void clickingArrowsAndEnterShowEachTranslation()

@@ -14,6 +14,7 @@
 #include <QProcess>
 #include <QRandomGenerator>
 
+#include <atomic>
 #include <sys/stat.h>
 
 using namespace nivra;
@@ -592,32 +593,72 @@ private slots:
 
         PrewarmStore(plainQuery(hindi, hindi.listHeadwords));
         OpenStore();
-        std::optional<PrefetchedColumn> ahead = TakePrefetchedColumn(plainQuery(hindi, hindi.listHeadwords));
-        QVERIFY(ahead.has_value());
-        QCOMPARE(ahead->rows, readColumn(hindi, hindi.listHeadwords));
-        QCOMPARE(ahead->rows, QStringList({"kal", "dey", ""}));
-        QVERIFY(!ahead->rest);
+        std::shared_ptr<RowFeed> ahead = TakePrefetchedColumn(plainQuery(hindi, hindi.listHeadwords));
+        QVERIFY(ahead);
+        QCOMPARE(ahead->Finish(), readColumn(hindi, hindi.listHeadwords));
+        QVERIFY(ahead->Done());
+        QVERIFY(!ahead->Failure());
         QVERIFY(!TakePrefetchedColumn(plainQuery(hindi, hindi.listHeadwords)));
         CloseStore();
 
-        // A list longer than the worker reads ahead comes with the query
-        // open on its next row.
+        // Handed over in blocks: the first as large as asked, then the rest,
+        // in the store's order, while the store is read on the side.
         PrewarmStore(plainQuery(hindi, hindi.listHeadwords), 2);
         OpenStore();
         ahead = TakePrefetchedColumn(plainQuery(hindi, hindi.listHeadwords));
-        QVERIFY(ahead.has_value());
-        QCOMPARE(ahead->rows, QStringList({"kal", "dey"}));
-        QVERIFY(ahead->rest && !ahead->rest->isEOF());
-        QCOMPARE(ahead->rest->Fields(0).toString(), QString());
-        ahead->rest->MoveNext();
-        QVERIFY(ahead->rest->isEOF());
-        ahead.reset();
+        QVERIFY(ahead);
+        QStringList rows = ahead->Take(true);
+        QVERIFY(rows.size() >= 2);
+        QCOMPARE(rows.mid(0, 2), QStringList({"kal", "dey"}));
+        QCOMPARE(readColumn(hindi, hindi.listHeadwords).size(), 3);
+        while (!ahead->Done())
+            rows += ahead->Take(true);
+        QCOMPARE(rows, QStringList({"kal", "dey", ""}));
         CloseStore();
+
+        // Closing the store stops a reading still going, and it says nothing more.
+        PrewarmStore(plainQuery(hindi, hindi.listHeadwords), 1);
+        OpenStore();
+        ahead = TakePrefetchedColumn(plainQuery(hindi, hindi.listHeadwords));
+        QVERIFY(ahead);
+        std::atomic<int> told{0};
+        ahead->SetNotify([&told] { ++told; });
+        CloseStore();
+        const int toldAtClose = told.load();
+        QTest::qWait(20);
+        QCOMPARE(told.load(), toldAtClose);
+        ahead.reset();
 
         // Opened ahead without a list, there is nothing to hand over.
         PrewarmStore();
         OpenStore();
         QVERIFY(!TakePrefetchedColumn(plainQuery(hindi, hindi.listHeadwords)));
+    }
+
+    // The list is read on a worker through the same connection the window
+    // looks words up with, at the same time; both must read right.
+    void aListReadOnTheSideLeavesLookupsRight()
+    {
+        const TableQueries &hindi = hindiToEnglishQueries();
+        StoreFolder folder;
+        OpenStore();
+        StoreConnection->execute("WITH RECURSIVE c(n) AS (SELECT 1 UNION ALL SELECT n + 1 FROM c WHERE n < 200000) "
+                                 "INSERT INTO dict (Sno, Hindi_word, english_word) SELECT n, 'w' || n, 'e' || n FROM c");
+        std::shared_ptr<RowFeed> feed = ReadListColumn(plainQuery(hindi, hindi.listHeadwords));
+        QStringList rows;
+        for (int i = 0; !feed->Done(); ++i) {
+            const qint64 n = 1 + (i * 7919) % 200000;
+            Recordset rs;
+            rs.Open(serialQuery(hindi, hindi.rowBySerial, n), StoreConnection);
+            QCOMPARE(rs.Fields(QStringLiteral("english_word")).toString(), QStringLiteral("e%1").arg(n));
+            rows += feed->Take(false);
+        }
+        rows += feed->Take(false);
+        QCOMPARE(rows.size(), 200000);
+        QCOMPARE(rows.first(), QStringLiteral("w1"));
+        QCOMPARE(rows.last(), QStringLiteral("w200000"));
+        QVERIFY(!feed->Failure());
+        CloseStore();
     }
 
     void aStoreThatFailsAheadIsReportedByOpenStore()
