@@ -7,9 +7,9 @@ set -euo pipefail
 packages=(
   cmake ninja-build g++ pkg-config
   clang-14 libclang-rt-14-dev lld-14 llvm-14
-  qt6-base-dev qt6-qpa-plugins libxkbcommon-dev
+  qt6-base-dev qt6-qpa-plugins libxkbcommon-dev libxcb1-dev
   libsqlcipher-dev sqlcipher libssl-dev
-  libbenchmark-dev
+  libbenchmark-dev libx11-dev libxdamage-dev libxtst-dev
   xvfb xauth x11-utils x11-xserver-utils imagemagick openbox xdotool
   fonts-noto-core fonts-lohit-deva fonts-dejavu-core
   fonts-liberation2 fonts-comic-neue fonts-urw-base35

@@ -41,6 +41,8 @@
 #include <QTextDocument>
 #include <QRadioButton>
 #include <QScreen>
+#include <QImage>
+#include <QLayout>
 #include <QTimer>
 #include <QUrl>
 #include <QWindow>
@@ -272,7 +274,17 @@ void DictWindow::Form_Load()
 // window manager has put it on the screen, which it does in its own time.
 void DictWindow::showAtStart()
 {
+    // When the store has opened ahead and its words are coming, the first
+    // activation's work is done before the window first appears: its first
+    // picture then holds the list, the word and its translation, instead of
+    // an empty window that fills a moment later. A store that is new, or
+    // that failed to open, is left to the activation, which reports it over
+    // the window.
+    const store::TableQueries &q = *m_profile.queries;
+    if (!m_activated && ListReadAhead(store::plainQuery(q, q.listHeadwords)))
+        Form_Activate();
     if (!isMinimized()) {
+        paintAhead();
         show();
         activateWindow();
         return;
@@ -291,6 +303,20 @@ void DictWindow::showAtStart()
         SetWindowState(Minimized);
     });
     wait->start();
+}
+
+// The first picture is drawn once off the screen before the window is
+// mapped: the fonts, glyphs, gradients and pictures it takes are then made,
+// and the window is complete the moment it appears instead of a moment later.
+void DictWindow::paintAhead()
+{
+    ensurePolished();
+    if (layout())
+        layout()->activate();
+    const qreal ratio = devicePixelRatioF();
+    QImage picture(size() * ratio, QImage::Format_RGB32);
+    picture.setDevicePixelRatio(ratio);
+    render(&picture);
 }
 
 void DictWindow::ActivatePreviousInstance()

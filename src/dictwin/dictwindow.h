@@ -118,6 +118,7 @@ protected:
 
 private:
     void ActivatePreviousInstance();
+    void paintAhead();
     void centreOnPrimaryScreen();
     void connectHandlers();
     void exposeToScreenReaders();

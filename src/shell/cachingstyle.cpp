@@ -182,6 +182,31 @@ void CachingStyle::drawComplexControl(ComplexControl control, const QStyleOption
     });
 }
 
+namespace {
+
+void inactiveAsActive(QPalette &palette)
+{
+    for (int role = 0; role < QPalette::NColorRoles; ++role) {
+        const auto r = QPalette::ColorRole(role);
+        palette.setBrush(QPalette::Inactive, r, palette.brush(QPalette::Active, r));
+    }
+}
+
+} // namespace
+
+QPalette CachingStyle::standardPalette() const
+{
+    QPalette palette = QProxyStyle::standardPalette();
+    inactiveAsActive(palette);
+    return palette;
+}
+
+void CachingStyle::polish(QPalette &palette)
+{
+    QProxyStyle::polish(palette);
+    inactiveAsActive(palette);
+}
+
 void installApplicationStyle()
 {
     QApplication::setStyle(new CachingStyle);

@@ -19,6 +19,14 @@ public:
                        const QWidget *widget = nullptr) const override;
     void drawComplexControl(ComplexControl control, const QStyleOptionComplex *option, QPainter *painter,
                             const QWidget *widget = nullptr) const override;
+
+    // A window looks the same whether it is active or not, as the
+    // dictionary's windows always have. So the colours of an inactive window
+    // are those of an active one, and a window that gains or loses the
+    // activation has nothing to repaint.
+    QPalette standardPalette() const override;
+    void polish(QPalette &palette) override;
+    using QProxyStyle::polish;
 };
 
 // Makes CachingStyle, over the platform's default style, the application's.

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "shell/formwindow.h"
 
+#include "shell/frameextents.h"
 #include "shell/twips.h"
 
 #include <QGuiApplication>
@@ -23,9 +24,13 @@ FormWindow::FormWindow(QWidget *parent)
 
 QMargins FormWindow::frameMargins() const
 {
-    if (const QWindow *w = windowHandle())
-        return w->frameMargins();
-    return {};
+    if (const QWindow *w = windowHandle()) {
+        const QMargins known = w->frameMargins();
+        if (!known.isNull())
+            return known;
+    }
+    // Not framed yet: the frame the window manager said it will put on.
+    return m_predictedMargins;
 }
 
 // The stored twips value wins while it still names the pixel the window is
@@ -110,13 +115,38 @@ void FormWindow::applySize()
         setWindowState(state);
 }
 
+void FormWindow::fitBeforeShowing()
+{
+    if (m_framePredicted)
+        return;
+    m_framePredicted = true;
+    // The native window, so that the window manager can be asked about it.
+    winId();
+    if (windowHandle() && windowHandle()->frameMargins().isNull()) {
+        m_predictedMargins = predictedFrameMargins(windowHandle());
+        m_placeInFrame = !m_predictedMargins.isNull();
+    }
+    if (!(windowState() & (Qt::WindowMinimized | Qt::WindowMaximized)))
+        applySize();
+}
+
 void FormWindow::showEvent(QShowEvent *event)
 {
     // The frame is known only once the window system has made the window;
     // the outer size the program asked for is kept by fitting the client.
+    // Before the first showing the window manager is asked what frame it
+    // will put on, so that the window is mapped at its final size and place
+    // and not resized (and painted again) when the frame comes.
     QMainWindow::showEvent(event);
-    if (!(windowState() & (Qt::WindowMinimized | Qt::WindowMaximized)))
+    fitBeforeShowing();
+    if (!(windowState() & (Qt::WindowMinimized | Qt::WindowMaximized))) {
         applySize();
+        // The frame's corner goes where the program put the window: the
+        // window manager is told the place is the frame's.
+        if (m_placeInFrame && windowHandle())
+            windowHandle()->setFramePosition(pos());
+    }
+    m_placeInFrame = false;
 }
 
 // A window manager frames a window some time after it is shown; the move

@@ -47,6 +47,9 @@ protected:
 private:
     QMargins frameMargins() const;
     void applySize();
+    // Before the first showing: asks the window manager what frame it will
+    // put on, and gives the window its size inside that frame.
+    void fitBeforeShowing();
 
     double m_left = 0;
     double m_top = 0;
@@ -54,6 +57,10 @@ private:
     double m_height = 0;
     // The window manager's frame the client size was last fitted to.
     QMargins m_fittedMargins;
+    // The frame the window manager announced before the window was framed.
+    QMargins m_predictedMargins;
+    bool m_framePredicted = false;
+    bool m_placeInFrame = false;
     bool m_sizePending = false;
 };
 

@@ -26,6 +26,8 @@ namespace {
 struct Prewarm
 {
     std::thread worker;
+    // From PrewarmStore until OpenStore has taken (or refused) the connection.
+    bool started = false;
     QString connectionString;
     std::shared_ptr<store::Connection> connection;
     store::Query listQuery;
@@ -66,9 +68,11 @@ void stopPrewarmedFeed(Prewarm &p)
 std::shared_ptr<store::Connection> takePrewarmed(const QString &connectionString)
 {
     Prewarm &p = prewarm();
-    if (!p.worker.joinable())
+    if (!p.started)
         return nullptr;
-    p.worker.join();
+    p.started = false;
+    if (p.worker.joinable())
+        p.worker.join();
     std::shared_ptr<store::Connection> c = std::move(p.connection);
     const bool same = p.connectionString == connectionString;
     wipeSecret(p.connectionString);
@@ -84,9 +88,10 @@ std::shared_ptr<store::Connection> takePrewarmed(const QString &connectionString
 void PrewarmStore(const store::Query &listQuery, int firstBlockRows)
 {
     Prewarm &p = prewarm();
-    if (p.worker.joinable())
+    if (p.started || p.worker.joinable())
         return;
     stopPrewarmedFeed(p);
+    p.started = true;
     p.connectionString = store::storeConnectionString();
     p.listQuery = listQuery;
     p.firstBlockRows = firstBlockRows;
@@ -118,6 +123,17 @@ std::shared_ptr<store::RowFeed> TakePrefetchedColumn(const store::Query &query)
     if (feed)
         feeds().push_back(feed);
     return feed;
+}
+
+bool ListReadAhead(const store::Query &query)
+{
+    Prewarm &p = prewarm();
+    if (!p.started)
+        return false;
+    if (p.worker.joinable())
+        p.worker.join();
+    return p.connection && p.connection->State() == store::adStateOpen && !p.connection->madeEmpty() && p.feed
+        && p.listQuery.text == query.text && p.listQuery.parameters == query.parameters;
 }
 
 std::shared_ptr<store::RowFeed> ReadListColumn(const store::Query &query)

@@ -47,6 +47,10 @@ void PrewarmStore(const store::Query &listQuery = {}, int firstBlockRows = store
 // any failure is reported as before.
 std::shared_ptr<store::RowFeed> TakePrefetchedColumn(const store::Query &query);
 
+// Whether the store opened ahead (an existing store, opened without fault)
+// and its worker is reading `query`. Waits for the open to end.
+bool ListReadAhead(const store::Query &query);
+
 // Starts reading the first column of `query` through the open store on a
 // worker thread (see RowFeed).
 std::shared_ptr<store::RowFeed> ReadListColumn(const store::Query &query);
