@@ -4,6 +4,7 @@
 #include <QAbstractScrollArea>
 #include <QAction>
 #include <QCoreApplication>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPlainTextEdit>
@@ -208,6 +209,14 @@ void replaceAction(QAction *action, QWidget *box, const std::function<void(QWidg
         if (target)
             run(target);
     });
+}
+
+bool typesPlainCharacter(const QKeyEvent *key)
+{
+    if (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
+        return false;
+    const QString text = key->text();
+    return text.size() == 1 && text.at(0).isPrint();
 }
 
 } // namespace boxedit

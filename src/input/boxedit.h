@@ -9,6 +9,7 @@ class QAction;
 class QMenu;
 class QObject;
 class QPoint;
+class QKeyEvent;
 class QWidget;
 
 // What the clipboard converters do alike to a text box of any kind
@@ -40,5 +41,8 @@ QMenu *standardMenu(QWidget *box);
 QAction *standardAction(QMenu *menu, const char *name);
 // Makes an action of the standard menu run `run` instead of its own slot.
 void replaceAction(QAction *action, QWidget *box, const std::function<void(QWidget *)> &run);
+// Whether the key types one printable character with no Ctrl, Alt or Meta:
+// such a key is never a clipboard command, on any platform.
+bool typesPlainCharacter(const QKeyEvent *key);
 
 } // namespace boxedit

@@ -124,6 +124,9 @@ bool UnicodeCopy::dragEvent(QWidget *box, QEvent *event)
 
 bool UnicodeCopy::eventFilter(QObject *watched, QEvent *event)
 {
+    // A typed character is never a copy or a cut: this runs on every key of typing.
+    if (event->type() == QEvent::KeyPress && boxedit::typesPlainCharacter(static_cast<QKeyEvent *>(event)))
+        return false;
     QWidget *box = boxOf(watched);
     if (!box)
         return false;

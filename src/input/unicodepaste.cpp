@@ -90,6 +90,9 @@ void UnicodePaste::patchMenu(QMenu *menu, QWidget *box) const
 
 bool UnicodePaste::eventFilter(QObject *watched, QEvent *event)
 {
+    // A typed character is never a paste: this runs on every key of typing.
+    if (event->type() == QEvent::KeyPress && boxedit::typesPlainCharacter(static_cast<QKeyEvent *>(event)))
+        return false;
     QWidget *box = boxOf(watched);
     if (!box || isReadOnly(box))
         return false;
