@@ -47,6 +47,10 @@
 #include <QUrl>
 #include <QWindow>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 namespace nivra {
 
 namespace {
@@ -422,6 +426,12 @@ void DictWindow::endOfList(const store::RowFeed &feed)
     if (std::optional<store::StoreError> failure = feed.Failure())
         throw *failure;
     CheckSerialsUnbroken(StoreConnection, *m_profile.queries, m_c.cmbmain->ListCount());
+#ifdef __GLIBC__
+    // The rows came as one string each and now sit packed in the list; the
+    // heap they were read into goes back to the system instead of lying idle
+    // for the rest of the run.
+    malloc_trim(0);
+#endif
 }
 
 void DictWindow::takeMoreListRows()
