@@ -317,10 +317,14 @@ void DictWindow::paintAhead()
     ensurePolished();
     if (layout())
         layout()->activate();
+    // In bands, so that the picture thrown away costs a strip of memory, not
+    // a window's worth.
+    constexpr int kBandRows = 64;
     const qreal ratio = devicePixelRatioF();
-    QImage picture(size() * ratio, QImage::Format_RGB32);
-    picture.setDevicePixelRatio(ratio);
-    render(&picture);
+    QImage band(QSize(width(), kBandRows) * ratio, QImage::Format_RGB32);
+    band.setDevicePixelRatio(ratio);
+    for (int y = 0; y < height(); y += kBandRows)
+        render(&band, QPoint(), QRegion(0, y, width(), kBandRows));
 }
 
 void DictWindow::ActivatePreviousInstance()
