@@ -138,11 +138,11 @@ Options parseOptions(int argc, char **argv)
         else if (a == "--memory-after")
             o.memoryAfter = positive(a, value());
         else if (a == "--peer") {
-            const std::string spec = value();
-            const size_t eq = spec.find('=');
-            if (eq == 0 || eq == std::string::npos || eq + 1 == spec.size())
-                throw std::invalid_argument("--peer needs TITLE=COMMAND, not \"" + spec + "\"");
-            o.peers.emplace_back(spec.substr(0, eq), spec.substr(eq + 1));
+            const std::string peer = value();
+            const size_t eq = peer.find('=');
+            if (eq == 0 || eq == std::string::npos || eq + 1 == peer.size())
+                throw std::invalid_argument("--peer needs TITLE=COMMAND, not \"" + peer + "\"");
+            o.peers.emplace_back(peer.substr(0, eq), peer.substr(eq + 1));
         } else if (a == "--program")
             o.program = value();
         else if (a == "--raw")
