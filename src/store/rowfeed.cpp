@@ -48,7 +48,9 @@ void RowFeed::Run()
                 rows.append(statement.columnText(0));
                 if (rows.size() >= block) {
                     Push(rows, false);
-                    block = BlockRows;
+                    // Blocks grow towards BlockRows, so a list of a few
+                    // ten thousand rows is not read into room for many more.
+                    block = std::min(BlockRows, std::max(SecondBlockRows, 2 * block));
                     rows.reserve(block);
                 }
             }

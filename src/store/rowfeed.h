@@ -21,7 +21,7 @@ class Connection;
 // The first column of a query, read on a worker thread and handed over in
 // blocks as they come, so that a window can show its first rows at once and
 // take the rest while the user already types. The first block is small (a
-// screenful and more), the later ones larger.
+// screenful and more), the later ones larger, doubling up to BlockRows.
 //
 // The worker reads through the engine handle of a connection that stays
 // open until the feed has ended or been stopped; it uses nothing of the
@@ -31,6 +31,7 @@ class Connection;
 class RowFeed {
 public:
     static constexpr int FirstBlockRows = 512;
+    static constexpr int SecondBlockRows = 8192;
     static constexpr int BlockRows = 65536;
 
     // Starts reading `query` on a thread of its own; the first block holds
