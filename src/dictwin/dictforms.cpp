@@ -168,11 +168,48 @@ void DictForms::bringToFront()
 
 InputMode DictForms::inputMode()
 {
-    if (option(QStringLiteral("Optdevnagari")).isChecked())
+    switch (searchLanguage()) {
+    case SearchLanguage::Devanagari:
         return InputMode::Devanagari;
-    if (option(QStringLiteral("Optphonetic")).isChecked())
+    case SearchLanguage::Phonetic:
+    case SearchLanguage::Roman:
         return InputMode::Phonetic;
+    case SearchLanguage::None:
+        break;
+    }
     return InputMode::None;
+}
+
+SearchLanguage DictForms::searchLanguage()
+{
+    if (option(QStringLiteral("Optdevnagari")).isChecked())
+        return SearchLanguage::Devanagari;
+    if (option(QStringLiteral("Optphonetic")).isChecked())
+        return SearchLanguage::Phonetic;
+    if (option(QStringLiteral("OptRoman")).isChecked())
+        return SearchLanguage::Roman;
+    return SearchLanguage::None;
+}
+
+void DictForms::setRomanSearch(bool on)
+{
+    QAbstractButton &roman = option(QStringLiteral("OptRoman"));
+    if (on) {
+        setOptionValue(option(QStringLiteral("Optphonetic")), false);
+        setOptionValue(option(QStringLiteral("Optdevnagari")), false);
+    }
+    if (roman.isChecked() != on)
+        setOptionValue(roman, on);
+    searchLanguageChanged();
+}
+
+void DictForms::searchLanguageChanged()
+{
+    setSearchLanguageMarks();
+    for (DictWindow *w : {m_frmdict.get(), m_frmengdict.get()}) {
+        if (w)
+            w->applySearchLanguage();
+    }
 }
 
 void DictForms::setSearchLanguageMarks()
@@ -182,22 +219,31 @@ void DictForms::setSearchLanguageMarks()
     const auto mark = [](DictWindow &w, const char *item, bool on) {
         w.menuItem(QLatin1String(item))->setChecked(on);
     };
-    switch (inputMode()) {
-    case InputMode::Devanagari:
+    switch (searchLanguage()) {
+    case SearchLanguage::Devanagari:
         mark(hindi, "mnudevngri", true);
         mark(english, "mnudevngri", true);
         mark(hindi, "mnuslphonetic", false);
         mark(english, "mnuslphonetic", false);
         break;
-    case InputMode::Phonetic:
+    case SearchLanguage::Phonetic:
         mark(hindi, "mnudevngri", false);
         mark(english, "mnudevngri", false);
         mark(english, "mnuslphonetic", true);
         mark(hindi, "mnuslphonetic", true);
         break;
-    case InputMode::None:
+    case SearchLanguage::Roman:
+        mark(hindi, "mnudevngri", false);
+        mark(english, "mnudevngri", false);
+        mark(hindi, "mnuslphonetic", false);
+        mark(english, "mnuslphonetic", false);
         break;
+    case SearchLanguage::None:
+        return;
     }
+    const bool roman = searchLanguage() == SearchLanguage::Roman;
+    mark(hindi, "mnuslroman", roman);
+    mark(english, "mnuslroman", roman);
 }
 
 void DictForms::reportFatal(const QString &message)

@@ -18,6 +18,10 @@ namespace nivra {
 class DictWindow;
 class SingleInstance;
 
+// What the Hindi search box takes: the two input modes of the option
+// buttons, or Hindi by its Roman spelling.
+enum class SearchLanguage { None, Phonetic, Devanagari, Roman };
+
 // The program's two dictionary windows, each loaded on first use and kept
 // for the whole run; showing one goes with hiding the other.
 class DictForms : public QObject
@@ -69,11 +73,19 @@ public:
     SingleInstance *instance() const { return m_instance; }
 
     // The input mode the Hindi-to-English window's options select; both
-    // windows read it afresh at every key.
+    // windows read it afresh at every key. While the search language is
+    // Roman, the boxes that take Hindi words type phonetically.
     InputMode inputMode();
+    SearchLanguage searchLanguage();
+    // Makes Roman the search language (both option buttons cleared), or
+    // leaves it for the option selected meanwhile; then the check marks
+    // and the search box follow.
+    void setRomanSearch(bool on);
     // Sets the "Search Language" check marks of both windows from that mode;
     // with neither option selected nothing changes.
     void setSearchLanguageMarks();
+    // The marks and both windows' search boxes follow a changed language.
+    void searchLanguageChanged();
 
     // How a failure that ends the program is shown to the user.
     using FatalReporter = std::function<void(const QString &)>;

@@ -32,6 +32,7 @@ const MenuEntry kMenus[] = {
     {"@searchlanguage", "Search Language", "mnufile", {}, true, false},
     {"mnudevngri", "Devnagari", "@searchlanguage", {}, false, true},
     {"mnuslphonetic", "Phonetic", "@searchlanguage", {}, false, true},
+    {"mnuslroman", "Roman", "@searchlanguage", {}, false, true},
     {"mnudtype", "&Dictionary Type", "", {}, true, false},
     {"mnuhindi", "&Hindi-2-English", "mnudtype", QKeySequence(Qt::CTRL | Qt::Key_H), false, false},
     {"mnuenglish", "&English-2-Hindi", "mnudtype", QKeySequence(Qt::CTRL | Qt::Key_E), false, false},

@@ -104,8 +104,10 @@ const DictProfile &hindiToEnglishProfile()
         p.notFoundMessage = QStringLiteral("Unknown error. Plz restart the software");
         p.headwordField = QStringLiteral("Hindi_word");
         p.noRecordMessage = QStringLiteral("No Record Found");
-        p.options = {QStringLiteral("Optphonetic"), QStringLiteral("Optdevnagari")};
+        p.options = {QStringLiteral("Optphonetic"), QStringLiteral("Optdevnagari"), QStringLiteral("OptRoman")};
         p.optionSelectedAtStart = QStringLiteral("Optphonetic");
+        p.optionsKeptAlone = {QStringLiteral("OptRoman")};
+        p.romanOption = QStringLiteral("OptRoman");
         p.startsProgram = true;
         p.restoredAtLoad = {{QStringLiteral("frmdict"), QStringLiteral("Optphonetic")},
                             {QStringLiteral("frmdict"), QStringLiteral("Optdevnagari")}};

@@ -97,6 +97,12 @@ struct DictProfile
     // The option buttons this window owns, and which of them starts selected.
     QStringList options;
     QString optionSelectedAtStart;
+    // Options kept in the settings on their own, without a placement:
+    // restored after the placements at load, saved at unload.
+    QStringList optionsKeptAlone;
+    // The option that is the Roman search language, on the window whose
+    // search box can take Hindi by its Roman spelling; empty elsewhere.
+    QString romanOption;
 
     // The window that starts the program loads its twin first and may hand
     // the run over to an earlier copy.

@@ -7,13 +7,18 @@
 #include "dictwin/clickablepicture.h"
 #include "dictwin/dictforms.h"
 #include "dictwin/dictmenus.h"
+#include "dictwin/headwordindexes.h"
+#include "dictwin/nomatchmarks.h"
+#include "dictwin/suggestionpopup.h"
 #include "dictwin/textboxes.h"
 #include "gradientlist/gradientlistbox.h"
 #include "input/devanagariinput.h"
 #include "input/krutidevaccessible.h"
 #include "input/krutidevconvert.h"
+#include "input/romankey.h"
 #include "input/onscreenkeyboard.h"
 #include "input/keytranslator.h"
+#include "input/boxedit.h"
 #include "input/unicodecopy.h"
 #include "input/unicodepaste.h"
 #include "shell/programend.h"
@@ -115,19 +120,22 @@ DictWindow::DictWindow(const DictProfile &profile, DictForms &forms)
     m_c = buildDictControls(client, profile);
 
     // Placed option buttons are the input mode; an option the window keeps
-    // only for its settings lies outside the client area, never seen.
+    // only for its settings (or the Roman search language) is never seen,
+    // and belongs to no window, so no screen reader meets it either.
     m_options = m_c.options;
     for (const QString &name : profile.options) {
         if (!option(name)) {
-            auto *hidden = new QRadioButton(client);
+            m_hiddenOptions.push_back(std::make_unique<QRadioButton>());
+            QRadioButton *hidden = m_hiddenOptions.back().get();
             hidden->setObjectName(name);
-            hidden->hide();
             m_options.append(hidden);
         }
     }
     for (QRadioButton *b : m_options)
         b->setChecked(b->objectName() == profile.optionSelectedAtStart);
+    m_searchFont = m_c.txtsearch->font();
 
+    setUpSearchAids();
     connectHandlers();
     exposeToScreenReaders();
     centreOnPrimaryScreen();
@@ -159,8 +167,11 @@ QAbstractButton *DictWindow::option(const QString &name) const
 void DictWindow::connectHandlers()
 {
     const auto mode = [this] { return m_forms.inputMode(); };
-    for (QWidget *box : std::initializer_list<QWidget *>{m_c.txtsearch, m_c.lbltrans2, m_c.lblzoom2, m_c.txtwordno})
+    for (QWidget *box : std::initializer_list<QWidget *>{m_c.lbltrans2, m_c.lblzoom2, m_c.txtwordno})
         KeyTranslator::installForBox(box, m_profile.name, mode);
+    // Roman spelling is typed as it is.
+    KeyTranslator::installForBox(m_c.txtsearch, m_profile.name,
+                                 [this] { return m_romanSearch ? InputMode::None : m_forms.inputMode(); });
     // The list raises its own KeyDown before its KeyPress, so a character the
     // rule swallows (Enter, say) still steps the list; only the character
     // goes through the rule.
@@ -210,6 +221,7 @@ void DictWindow::connectHandlers()
         {QStringLiteral("mnucontact"), &DictWindow::mnucontact_Click},
         {QStringLiteral("mnudevngri"), &DictWindow::mnudevngri_Click},
         {QStringLiteral("mnuslphonetic"), &DictWindow::mnuslphonetic_Click},
+        {QStringLiteral("mnuslroman"), &DictWindow::mnuslroman_Click},
         {QStringLiteral("mnuphonetic"), &DictWindow::mnuphonetic_Click},
         {QStringLiteral("mnudevnagari"), &DictWindow::mnudevnagari_Click},
     };
@@ -222,11 +234,22 @@ void DictWindow::connectHandlers()
     connectEntryPanels();
     connectKeyboards();
 
-    // A selected input-mode option sets the check marks of both windows.
+    // A selected input-mode option sets the check marks of both windows,
+    // and ends searching by Roman spelling.
     for (QRadioButton *b : std::as_const(m_c.options)) {
         connect(b, &QRadioButton::toggled, this, [this](bool on) {
+            if (!on)
+                return;
+            if (m_forms.searchLanguage() != SearchLanguage::Roman && m_forms.option(QStringLiteral("OptRoman")).isChecked())
+                m_forms.setRomanSearch(false);
+            else
+                m_forms.searchLanguageChanged();
+        });
+    }
+    if (QAbstractButton *roman = option(m_profile.romanOption)) {
+        connect(roman, &QAbstractButton::toggled, this, [this](bool on) {
             if (on)
-                m_forms.setSearchLanguageMarks();
+                m_forms.setRomanSearch(true);
         });
     }
 }
@@ -264,6 +287,8 @@ void DictWindow::Form_Load()
     }
     for (const PlacementPair &pair : m_profile.restoredAtLoad)
         RestoreWindowSettings(kAppName, m_forms.window(pair.window), m_forms.option(pair.option));
+    for (const QString &name : m_profile.optionsKeptAlone)
+        RestoreOptionValue(kAppName, m_forms.option(name));
 
     if (m_profile.startsProgram && m_forms.instance() && m_forms.instance()->PrevInstance())
         ActivatePreviousInstance();
@@ -361,7 +386,7 @@ void DictWindow::Form_Activate()
         m_c.txtsearch->setText(*m_wordFromOutside);
         m_wordFromOutside.reset();
     } else if (m_c.cmbmain->ListCount() > 0) {
-        m_c.txtsearch->setText(m_c.cmbmain->Text());
+        m_c.txtsearch->setText(searchTextFor(m_c.cmbmain->Text()));
     }
     selectWholeSearchText();
     // An empty table leaves an empty, usable window, not a notice that never goes.
@@ -430,6 +455,7 @@ void DictWindow::endOfList(const store::RowFeed &feed)
     if (std::optional<store::StoreError> failure = feed.Failure())
         throw *failure;
     CheckSerialsUnbroken(StoreConnection, *m_profile.queries, m_c.cmbmain->ListCount());
+    listCompleted();
 #ifdef __GLIBC__
     // The rows came as one string each and now sit packed in the list; the
     // heap they were read into goes back to the system instead of lying idle
@@ -480,6 +506,8 @@ void DictWindow::Form_Unload()
     try {
         for (const PlacementPair &pair : m_profile.savedAtUnload)
             SaveWindowSettings(kAppName, m_forms.window(pair.window), m_forms.option(pair.option));
+        for (const QString &name : m_profile.optionsKeptAlone)
+            SaveOptionValue(kAppName, m_forms.option(name));
     } catch (const std::runtime_error &e) {
         m_forms.reportFatal(QStringLiteral("The window placement could not be saved: %1.")
                                 .arg(QString::fromStdString(e.what())));
@@ -523,10 +551,11 @@ void DictWindow::lookUp(const QString &searchText)
         return;
     }
     // The same text again still brings the list back to its match.
-    if (m_c.txtsearch->text() == searchText)
+    const QString text = searchTextFor(searchText);
+    if (m_c.txtsearch->text() == text)
         txtsearch_Change();
     else
-        m_c.txtsearch->setText(searchText);
+        m_c.txtsearch->setText(text);
     // An add or edit panel keeps what is typed in it: the word waits in the
     // search box behind it.
     if (m_mode == PanelMode::Lookup)
@@ -609,25 +638,46 @@ QString DictWindow::searchText() const
     return m_profile.lowerCaseSearch ? t.toLower() : t;
 }
 
-void DictWindow::searchAndScroll()
+bool DictWindow::searchAndScroll()
 {
     GradientListBox *list = m_c.cmbmain;
     if (list->ListCount() == 0)
-        return;
+        return false;
+    int found = 0;
+    bool matched = true;
+    if (m_romanSearch) {
+        // The list waits where it is until the Roman spellings are indexed;
+        // the search is made again then.
+        if (!m_indexes->index(HeadwordIndexes::Roman)) {
+            m_indexes->want(HeadwordIndexes::Roman);
+            return true;
+        }
+        found = romanFirst(m_c.txtsearch->text(), &matched);
+    } else {
+        const QString wanted = searchText();
+        found = list->BinarySearch(wanted);
+        matched = list->List(found).startsWith(wanted);
+    }
     // A search that finds the word already at the top leaves the list as it
     // is; scrolling to it again would only repaint the same rows.
-    const int found = list->BinarySearch(searchText());
     if (found != list->TopIndex())
         list->DisplayFrom(found);
+    return matched;
 }
 
 void DictWindow::txtsearch_Change()
 {
-    searchAndScroll();
+    // Devanagari arriving in a box of Roman letters is taken as its Roman spelling.
+    if (m_romanSearch && ContainsDevanagari(m_c.txtsearch->text())) {
+        m_c.txtsearch->setText(QString::fromLatin1(RomanKey(m_c.txtsearch->text())));
+        return;
+    }
+    const bool matched = searchAndScroll();
     if (m_c.cmbmain->ListCount() == 0)
         return;
     setBoxText(m_c.lblzoom2, m_c.cmbmain->Text());
     showSerial(m_c.cmbmain->TopIndex() + 1, false);
+    showSearchOutcome(matched);
 }
 
 bool DictWindow::txtsearch_KeyDown(int KeyCode, int Shift)
@@ -701,8 +751,13 @@ bool DictWindow::eventFilter(QObject *watched, QEvent *event)
     if (watched != m_c.txtsearch && watched->isWidgetType()
         && entryBoxEvent(static_cast<QWidget *>(watched), event))
         return true;
+    if (watched == m_c.txtsearch && event->type() == QEvent::FocusOut)
+        m_suggestions->close();
     if (watched == m_c.txtsearch && event->type() == QEvent::KeyPress) {
         auto *key = static_cast<QKeyEvent *>(event);
+        // "Did you mean", while it shows, has the arrows, Enter and Escape.
+        if (m_suggestions->handleKey(key))
+            return true;
         if (txtsearch_KeyDown(keyCodeOf(key), shiftOf(key)))
             return true;
         // Tab into the list arrives at the word found, as Enter does, not at
@@ -744,6 +799,10 @@ void DictWindow::setPanelMode(PanelMode mode)
 {
     const bool lookup = mode == PanelMode::Lookup;
     m_mode = mode;
+    if (!lookup) {
+        m_suggestions->close();
+        m_noMatch->show(false);
+    }
     SetHeight(lookup ? m_profile.heightTwips : m_profile.editHeightTwips);
     m_c.frmmain->setVisible(lookup);
     m_c.frameaddword->setVisible(mode == PanelMode::Adding);

@@ -7,20 +7,25 @@
 #include "store/rowfeed.h"
 #include "store/wordpairs.h"
 
+#include <QFont>
 #include <QHash>
 #include <QList>
+#include <QRadioButton>
 
 #include <memory>
 #include <optional>
+#include <vector>
 
 class QAbstractButton;
 class QAction;
 class QKeyEvent;
-class QRadioButton;
 
 namespace nivra {
 
 class DictForms;
+class HeadwordIndexes;
+class NoMatchMarks;
+class SuggestionPopup;
 
 // One dictionary window. The Hindi-to-English and English-to-Hindi windows
 // are this class with different profiles; the handlers keep the names the
@@ -84,6 +89,7 @@ public:
     void mnucontact_Click();
     void mnudevngri_Click();
     void mnuslphonetic_Click();
+    void mnuslroman_Click();
     void mnuphonetic_Click();
     void mnudevnagari_Click();
 
@@ -103,6 +109,12 @@ public:
 
     // Sets the four check marks of both windows from the input mode.
     void SyncSearchLanguageMenus();
+    // The search box follows the search language: Roman letters, or Hindi.
+    void applySearchLanguage();
+    bool romanSearch() const { return m_romanSearch; }
+    // "Did you mean", while no headword begins with the search text.
+    const SuggestionPopup *suggestionPopup() const;
+    HeadwordIndexes *headwordIndexes() const { return m_indexes; }
 
     void setPanelMode(PanelMode mode);
     // Gives the search box the focus with its text selected, now or, for a
@@ -136,7 +148,17 @@ private:
     void showSelectedWord(bool fromFocus);
     QString searchText() const;
     void selectWholeSearchText();
-    void searchAndScroll();
+    // Returns whether a headword begins with the search text.
+    bool searchAndScroll();
+
+    // The searches that forgive, in searchaids.cpp.
+    void setUpSearchAids();
+    void listCompleted();
+    QString searchTextFor(const QString &headword) const;
+    int romanFirst(const QString &typed, bool *matched) const;
+    void showSearchOutcome(bool matched);
+    void takeSuggestion(int item);
+    void noteListItem(int index, const QString &headword);
     void showTwin();
     void runFirstActivationLater();
     bool isMenuShortcut(const QKeyEvent *key) const;
@@ -164,6 +186,7 @@ private:
     DictControls m_c;
     QHash<QString, QAction *> m_menu;
     QList<QRadioButton *> m_options;
+    std::vector<std::unique_ptr<QRadioButton>> m_hiddenOptions;
     bool m_hiddenAtLoad = false;
     bool m_activated = false;
     // The list's rows still coming from the store, until all have come.
@@ -174,6 +197,13 @@ private:
     // focus coming back from the report does not report it again.
     qint64 m_lastMissing = -1;
     qint64 m_lastFailed = -1;
+
+    // The searches that forgive.
+    HeadwordIndexes *m_indexes = nullptr;
+    SuggestionPopup *m_suggestions = nullptr;
+    std::unique_ptr<NoMatchMarks> m_noMatch;
+    QFont m_searchFont;
+    bool m_romanSearch = false;
 
     PanelMode m_mode = PanelMode::Lookup;
     // The number the add panel proposes (0: none yet) and the row the edit

@@ -279,9 +279,12 @@ void DictWindow::cmdsave_Click()
     // another copy of the program first, so that item k stays row k + 1.
     list->SetRedrawFlag(false);
     int k = list->ListCount();
-    for (const QString &word : std::as_const(missing))
+    for (const QString &word : std::as_const(missing)) {
+        noteListItem(k, word);
         list->AddItem(word, k++);
+    }
     list->AddItem(headword, int(n - 1));
+    noteListItem(int(n - 1), headword);
     list->SetRedrawFlag(true);
 
     clearAddBoxes();
@@ -388,6 +391,7 @@ void DictWindow::cmdupdate_Click()
     // no moment passes with no word selected.
     const int index = int(n - 1);
     m_c.cmbmain->ReplaceItem(index, headword);
+    noteListItem(index, headword);
 
     clearEditBoxes();
     disableHindiBoxes();

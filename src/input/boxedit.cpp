@@ -219,4 +219,18 @@ bool typesPlainCharacter(const QKeyEvent *key)
     return text.size() == 1 && text.at(0).isPrint();
 }
 
+namespace {
+const char kPlainText[] = "nivraPlainText";
+}
+
+void setHoldsKrutiDev(QWidget *box, bool holds)
+{
+    box->setProperty(kPlainText, holds ? QVariant() : QVariant(true));
+}
+
+bool holdsKrutiDev(const QWidget *box)
+{
+    return !box->property(kPlainText).toBool();
+}
+
 } // namespace boxedit

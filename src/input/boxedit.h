@@ -41,6 +41,11 @@ QMenu *standardMenu(QWidget *box);
 QAction *standardAction(QMenu *menu, const char *name);
 // Makes an action of the standard menu run `run` instead of its own slot.
 void replaceAction(QAction *action, QWidget *box, const std::function<void(QWidget *)> &run);
+// Whether a Hindi box holds Kruti Dev text just now (the default), or plain
+// text for a while (a search box taking a Hindi word by its Roman
+// spelling): the converters leave a plain-text box to its own ways.
+void setHoldsKrutiDev(QWidget *box, bool holds);
+bool holdsKrutiDev(const QWidget *box);
 // Whether the key types one printable character with no Ctrl, Alt or Meta:
 // such a key is never a clipboard command, on any platform.
 bool typesPlainCharacter(const QKeyEvent *key);

@@ -77,7 +77,7 @@ bool DevanagariInput::eventFilter(QObject *watched, QEvent *event)
     if (m_forwarding)
         return false;
     QWidget *box = boxOf(watched);
-    if (!box || box != watched)
+    if (!box || box != watched || !holdsKrutiDev(box))
         return false;
     switch (event->type()) {
     case QEvent::KeyPress:

@@ -29,9 +29,16 @@ struct UnicodeView {
     QString unicode;
     QVector<int> unicodeAt; // for each Kruti Dev position 0 .. size
 
-    explicit UnicodeView(const QString &text) : kruti(text)
+    explicit UnicodeView(const QString &text, bool isKrutiDev = true) : kruti(text)
     {
         unicodeAt.reserve(text.size() + 1);
+        if (!isKrutiDev) {
+            // Plain text for the while: read as it stands.
+            unicode = text;
+            for (int k = 0; k <= text.size(); ++k)
+                unicodeAt << k;
+            return;
+        }
         qsizetype i = 0;
         while (i < text.size()) {
             qsizetype end = i;
@@ -206,7 +213,8 @@ private:
 
     UnicodeView view() const
     {
-        return UnicodeView(lineEdit() ? lineEdit()->text() : plainEdit()->toPlainText());
+        return UnicodeView(lineEdit() ? lineEdit()->text() : plainEdit()->toPlainText(),
+                           boxedit::holdsKrutiDev(widget()));
     }
     int krutiCursor() const
     {

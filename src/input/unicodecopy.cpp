@@ -54,6 +54,8 @@ void UnicodeCopy::offerSelection(QWidget *box)
     QClipboard *clipboard = QGuiApplication::clipboard();
     if (!clipboard->supportsSelection())
         return;
+    if (!holdsKrutiDev(box))
+        return;
     const QString kruti = selectedText(box);
     if (!kruti.isEmpty())
         clipboard->setMimeData(mimeDataFor(kruti), QClipboard::Selection);
@@ -128,7 +130,7 @@ bool UnicodeCopy::eventFilter(QObject *watched, QEvent *event)
     if (event->type() == QEvent::KeyPress && boxedit::typesPlainCharacter(static_cast<QKeyEvent *>(event)))
         return false;
     QWidget *box = boxOf(watched);
-    if (!box)
+    if (!box || !holdsKrutiDev(box))
         return false;
     if (watched != box && dragEvent(box, event))
         return true;

@@ -94,7 +94,7 @@ bool UnicodePaste::eventFilter(QObject *watched, QEvent *event)
     if (event->type() == QEvent::KeyPress && boxedit::typesPlainCharacter(static_cast<QKeyEvent *>(event)))
         return false;
     QWidget *box = boxOf(watched);
-    if (!box || isReadOnly(box))
+    if (!box || isReadOnly(box) || !holdsKrutiDev(box))
         return false;
     switch (event->type()) {
     case QEvent::KeyPress:

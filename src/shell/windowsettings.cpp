@@ -59,11 +59,42 @@ void setOptionValue(QAbstractButton &option, bool value)
     option.setAutoExclusive(true);
 }
 
+namespace {
+
+void saveOption(SettingsStore &store, const QAbstractButton &option)
+{
+    store.SaveSetting(option.objectName(), QStringLiteral("value"),
+                      option.isChecked() ? QStringLiteral("True") : QStringLiteral("False"));
+}
+
+void restoreOption(const SettingsStore &store, QAbstractButton &option)
+{
+    bool value = false;
+    if (parseBoolean(store.GetSetting(option.objectName(), QStringLiteral("Value"),
+                                      option.isChecked() ? QStringLiteral("True") : QStringLiteral("False")),
+                     &value))
+        setOptionValue(option, value);
+}
+
+} // namespace
+
+void SaveOptionValue(const QString &appName, QAbstractButton &option)
+{
+    SettingsStore store(appName);
+    saveOption(store, option);
+    store.sync();
+}
+
+void RestoreOptionValue(const QString &appName, QAbstractButton &option)
+{
+    const SettingsStore store(appName);
+    restoreOption(store, option);
+}
+
 void SaveWindowSettings(const QString &appName, FormWindow &window, QAbstractButton &option)
 {
     SettingsStore store(appName);
-    store.SaveSetting(option.objectName(), QStringLiteral("value"),
-                      option.isChecked() ? QStringLiteral("True") : QStringLiteral("False"));
+    saveOption(store, option);
     const QString section = window.objectName();
     store.SaveSetting(section, QStringLiteral("Left"), numberText(window.Left()));
     store.SaveSetting(section, QStringLiteral("Top"), numberText(window.Top()));
@@ -98,11 +129,7 @@ void RestoreWindowSettings(const QString &appName, FormWindow &window, QAbstract
     if (parseNumber(state, &s) && (s == 0 || s == 1 || s == 2))
         window.SetWindowState(int(s));
 
-    bool value = false;
-    if (parseBoolean(store.GetSetting(option.objectName(), QStringLiteral("Value"),
-                                      option.isChecked() ? QStringLiteral("True") : QStringLiteral("False")),
-                     &value))
-        setOptionValue(option, value);
+    restoreOption(store, option);
 }
 
 } // namespace nivra

@@ -23,6 +23,10 @@ void SaveWindowSettings(const QString &appName, FormWindow &window, QAbstractBut
 // step. A restored position on no screen is brought onto the primary screen.
 void RestoreWindowSettings(const QString &appName, FormWindow &window, QAbstractButton &option);
 
+// The value of an option button alone, kept as the two above keep it.
+void SaveOptionValue(const QString &appName, QAbstractButton &option);
+void RestoreOptionValue(const QString &appName, QAbstractButton &option);
+
 // Text conversions as the stored values use them.
 QString numberText(double value);
 bool parseNumber(const QString &text, double *value);
