@@ -6,6 +6,10 @@
 #include <QMetaObject>
 #include <QStringList>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 namespace nivra {
 
 HeadwordIndexes::HeadwordIndexes(Prepare prepare, Source source, std::function<int()> listCount, QObject *parent)
@@ -138,6 +142,11 @@ void HeadwordIndexes::install(unsigned kinds,
         m_index[k] = std::move(index);
     }
     m_pending.clear();
+#ifdef __GLIBC__
+    // The rows and keys the worker read through go back to the system; only
+    // the packed index stays.
+    malloc_trim(0);
+#endif
     if (m_wanted && m_enabled)
         startBuild();
     emit ready();

@@ -26,6 +26,9 @@ namespace {
 // How long after the list is complete the suggestions start being indexed:
 // the first screenful and the first keys come first.
 constexpr int kIndexAfterMs = 1500;
+// A longer list is indexed only when a search first needs it: its index
+// takes tens of megabytes and seconds of a worker's time.
+constexpr int kIndexAheadUpTo = 200000;
 
 QByteArray englishKey(const QString &text)
 {
@@ -69,6 +72,8 @@ void DictWindow::setUpSearchAids()
 void DictWindow::listCompleted()
 {
     m_indexes->setEnabled(true);
+    if (m_c.cmbmain->ListCount() > kIndexAheadUpTo)
+        return;
     QTimer::singleShot(kIndexAfterMs, this, [this] {
         m_indexes->want(HeadwordIndexes::Suggestions);
         if (m_romanSearch)
