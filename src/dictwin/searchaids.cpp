@@ -10,6 +10,7 @@
 #include "gradientlist/gradientlistbox.h"
 #include "input/boxedit.h"
 #include "input/krutidevconvert.h"
+#include "input/onscreenkeyboard.h"
 #include "input/romankey.h"
 #include "store/erpstore.h"
 
@@ -169,6 +170,10 @@ void DictWindow::applySearchLanguage()
     // no conversion on the way in or out.
     boxedit::setHoldsKrutiDev(m_c.txtsearch, !roman);
     m_c.txtsearch->setFont(roman ? dialogs::namedFont(QStringLiteral("Verdana"), 12, true) : m_searchFont);
+    // The lookup keyboard writes the font's codes, which a box of Roman
+    // letters does not hold: it rests while Roman is chosen.
+    if (m_c.frakeyboard)
+        m_c.frakeyboard->setEnabled(!roman);
     m_suggestions->close();
     if (roman)
         m_indexes->want(HeadwordIndexes::Roman);

@@ -10,6 +10,7 @@
 #include "dictwin/suggestionpopup.h"
 #include "input/krutidevaccessible.h"
 #include "input/krutidevconvert.h"
+#include "input/onscreenkeyboard.h"
 #include "input/romankey.h"
 #include "shell/programend.h"
 
@@ -286,6 +287,7 @@ private slots:
             // The word found stays found, now spelt in Roman letters.
             QCOMPARE(w.controls().txtsearch->text(), QStringLiteral("kitna"));
             QCOMPARE(f.forms->inputMode(), InputMode::Phonetic);
+            QVERIFY(!w.controls().frakeyboard->isEnabled());
 
             int code = -1;
             setEndProgramHandler([&code](int c) { code = c; });
@@ -313,6 +315,7 @@ private slots:
             QVERIFY(!again.frmdict().menuItem(QStringLiteral("mnuslroman"))->isChecked());
             QVERIFY(again.frmdict().menuItem(QStringLiteral("mnuslphonetic"))->isChecked());
             QVERIFY(IsKrutiDevFont(again.frmdict().controls().txtsearch->font()));
+            QVERIFY(again.frmdict().controls().frakeyboard->isEnabled());
             CloseStore();
             qunsetenv("NIVRA_STORE_DIR");
         }
