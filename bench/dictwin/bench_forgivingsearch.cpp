@@ -83,7 +83,7 @@ void typeWord(DictWindow &w, const QString &text, Keys &keys)
         QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
         const double ms = nowMs() - t;
         keys.all.push_back(ms);
-        if (w.suggestionPopup()->isShown())
+        if (w.suggestionPopup() && w.suggestionPopup()->isShown())
             keys.noMatch.push_back(ms);
     }
 }

@@ -752,11 +752,11 @@ bool DictWindow::eventFilter(QObject *watched, QEvent *event)
         && entryBoxEvent(static_cast<QWidget *>(watched), event))
         return true;
     if (watched == m_c.txtsearch && event->type() == QEvent::FocusOut)
-        m_suggestions->close();
+        closeSuggestions();
     if (watched == m_c.txtsearch && event->type() == QEvent::KeyPress) {
         auto *key = static_cast<QKeyEvent *>(event);
         // "Did you mean", while it shows, has the arrows, Enter and Escape.
-        if (m_suggestions->handleKey(key))
+        if (m_suggestions && m_suggestions->handleKey(key))
             return true;
         if (txtsearch_KeyDown(keyCodeOf(key), shiftOf(key)))
             return true;
@@ -800,7 +800,7 @@ void DictWindow::setPanelMode(PanelMode mode)
     const bool lookup = mode == PanelMode::Lookup;
     m_mode = mode;
     if (!lookup) {
-        m_suggestions->close();
+        closeSuggestions();
         m_noMatch->show(false);
     }
     SetHeight(lookup ? m_profile.heightTwips : m_profile.editHeightTwips);

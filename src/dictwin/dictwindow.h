@@ -159,6 +159,8 @@ private:
     void showSearchOutcome(bool matched);
     void takeSuggestion(int item);
     void noteListItem(int index, const QString &headword);
+    SuggestionPopup *suggestions();
+    void closeSuggestions();
     void showTwin();
     void runFirstActivationLater();
     bool isMenuShortcut(const QKeyEvent *key) const;

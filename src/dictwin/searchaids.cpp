@@ -63,11 +63,26 @@ void DictWindow::setUpSearchAids()
             txtsearch_Change();
     });
 
-    m_suggestions = new SuggestionPopup(centralWidget());
-    if (hindi)
-        m_suggestions->setReadable([](const QString &kruti) { return KrutiDevToUnicode(kruti); });
-    connect(m_suggestions, &SuggestionPopup::taken, this, [this](int item) { takeSuggestion(item); });
     m_noMatch = std::make_unique<NoMatchMarks>(m_c.txtsearch, m_c.lbltrans2);
+}
+
+// Made the first time it has words to show: a window that never meets a
+// misspelt word is built without it.
+SuggestionPopup *DictWindow::suggestions()
+{
+    if (!m_suggestions) {
+        m_suggestions = new SuggestionPopup(centralWidget());
+        if (!m_profile.englishHeadword())
+            m_suggestions->setReadable([](const QString &kruti) { return KrutiDevToUnicode(kruti); });
+        connect(m_suggestions, &SuggestionPopup::taken, this, [this](int item) { takeSuggestion(item); });
+    }
+    return m_suggestions;
+}
+
+void DictWindow::closeSuggestions()
+{
+    if (m_suggestions)
+        closeSuggestions();
 }
 
 void DictWindow::listCompleted()
@@ -109,14 +124,14 @@ void DictWindow::showSearchOutcome(bool matched)
     const bool noMatch = !matched && !typed.isEmpty() && m_mode == PanelMode::Lookup && m_c.cmbmain->ListCount() > 0;
     m_noMatch->show(noMatch);
     if (!noMatch) {
-        m_suggestions->close();
+        closeSuggestions();
         return;
     }
     const HeadwordIndexes::Kind kind = m_romanSearch ? HeadwordIndexes::Roman : HeadwordIndexes::Suggestions;
     const WordKeyIndex *index = m_indexes->index(kind);
     if (!index) {
         m_indexes->want(kind);
-        m_suggestions->close();
+        closeSuggestions();
         return;
     }
     QByteArray key;
@@ -132,7 +147,10 @@ void DictWindow::showSearchOutcome(bool matched)
         words << m_c.cmbmain->List(near.index);
         items << near.index;
     }
-    m_suggestions->showWords(words, items, m_c.txtsearch, m_c.cmbmain->ListFont());
+    if (words.isEmpty())
+        closeSuggestions();
+    else
+        suggestions()->showWords(words, items, m_c.txtsearch, m_c.cmbmain->ListFont());
 }
 
 void DictWindow::takeSuggestion(int item)
@@ -174,7 +192,7 @@ void DictWindow::applySearchLanguage()
     // letters does not hold: it rests while Roman is chosen.
     if (m_c.frakeyboard)
         m_c.frakeyboard->setEnabled(!roman);
-    m_suggestions->close();
+    closeSuggestions();
     if (roman)
         m_indexes->want(HeadwordIndexes::Roman);
     // The word found stays found, spelt the new way.

@@ -88,6 +88,18 @@ void waitForIndexes(DictWindow &w, bool roman)
         QTRY_VERIFY(indexes->index(HeadwordIndexes::Roman));
 }
 
+// Brings a window up with every row in, and (with `indexes`) its
+// suggestions indexed, and the Roman spellings too when `roman`.
+void ready(DictWindow &w, bool indexes, bool roman = false)
+{
+    DictFixture::activate(w);
+    QTRY_VERIFY(w.listComplete());
+    if (roman)
+        w.mnuslroman_Click();
+    if (indexes)
+        waitForIndexes(w, roman);
+}
+
 } // namespace
 
 class ForgivingSearchTest : public QObject
@@ -104,8 +116,7 @@ private slots:
         DictFixture f(hindiWords(kHindi), kEnglish);
         f.forms->frmdict().mnuenglish_Click();
         DictWindow &w = f.english();
-        DictFixture::activate(w);
-        QTRY_VERIFY(w.listComplete());
+        ready(w, false);
         QLineEdit *box = w.controls().txtsearch;
         const QColor plain = box->palette().color(QPalette::Base);
 
@@ -148,9 +159,7 @@ private slots:
         DictFixture f(hindiWords(kHindi), kEnglish);
         f.forms->frmdict().mnuenglish_Click();
         DictWindow &w = f.english();
-        DictFixture::activate(w);
-        QTRY_VERIFY(w.listComplete());
-        waitForIndexes(w, false);
+        ready(w, true);
         type(w, typed);
         QVERIFY(noMatchShown(w));
         QCOMPARE(suggestionsShown(w), expected);
@@ -163,9 +172,7 @@ private slots:
         DictFixture f(hindiWords(kHindi), kEnglish);
         f.forms->frmdict().mnuenglish_Click();
         DictWindow &w = f.english();
-        DictFixture::activate(w);
-        QTRY_VERIFY(w.listComplete());
-        waitForIndexes(w, false);
+        ready(w, true);
         const DictControls &c = w.controls();
 
         type(w, QStringLiteral("boak"));
@@ -214,9 +221,7 @@ private slots:
         QFETCH(QString, expected);
         DictFixture f(hindiWords(kHindi), kEnglish);
         DictWindow &w = f.hindi();
-        DictFixture::activate(w);
-        QTRY_VERIFY(w.listComplete());
-        waitForIndexes(w, false);
+        ready(w, true);
         w.controls().txtsearch->setText(UnicodeToKrutiDev(typed));
         QVERIFY(noMatchShown(w));
         const QStringList shown = suggestionsShown(w);
@@ -254,10 +259,7 @@ private slots:
         QFETCH(QString, expected);
         DictFixture f(hindiWords(kHindi), kEnglish);
         DictWindow &w = f.hindi();
-        DictFixture::activate(w);
-        QTRY_VERIFY(w.listComplete());
-        w.mnuslroman_Click();
-        waitForIndexes(w, true);
+        ready(w, true, true);
         type(w, typed);
         QVERIFY(!noMatchShown(w));
         const int top = w.controls().cmbmain->TopIndex();
@@ -273,8 +275,7 @@ private slots:
         {
             DictFixture f(hindiWords(kHindi), kEnglish);
             DictWindow &w = f.hindi();
-            DictFixture::activate(w);
-            QTRY_VERIFY(w.listComplete());
+            ready(w, false);
             w.menuItem(QStringLiteral("mnuslroman"))->trigger();
             for (DictWindow *win : {&f.hindi(), &f.english()}) {
                 QVERIFY(win->menuItem(QStringLiteral("mnuslroman"))->isChecked());
@@ -327,10 +328,7 @@ private slots:
     {
         DictFixture f(hindiWords(kHindi), kEnglish);
         DictWindow &w = f.hindi();
-        DictFixture::activate(w);
-        QTRY_VERIFY(w.listComplete());
-        w.mnuslroman_Click();
-        waitForIndexes(w, true);
+        ready(w, true, true);
 
         type(w, QStringLiteral("kitap"));
         QVERIFY(noMatchShown(w));
