@@ -36,8 +36,6 @@ NoMatchMarks::NoMatchMarks(QLineEdit *search, QPlainTextEdit *translation)
     : m_search(search)
     , m_translation(translation)
 {
-    m_searchNote = note(search, QStringLiteral("noMatchNote"), QStringLiteral("no match"));
-    m_translationNote = note(translation->viewport(), QStringLiteral("notTheWordNote"), QStringLiteral("not the word typed"));
 }
 
 void NoMatchMarks::place()
@@ -55,6 +53,13 @@ void NoMatchMarks::show(bool noMatch)
         return;
     m_shown = noMatch;
     if (noMatch) {
+        // The notes are made when first needed: their font is one the
+        // window does not otherwise load.
+        if (!m_searchNote) {
+            m_searchNote = note(m_search, QStringLiteral("noMatchNote"), QStringLiteral("no match"));
+            m_translationNote = note(m_translation->viewport(), QStringLiteral("notTheWordNote"),
+                                     QStringLiteral("not the word typed"));
+        }
         m_searchPalette = m_search->palette();
         m_searchMargins = m_search->textMargins();
         m_translationPalette = m_translation->palette();

@@ -18,18 +18,10 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QSignalBlocker>
-#include <QTimer>
 
 namespace nivra {
 
 namespace {
-
-// How long after the list is complete the suggestions start being indexed:
-// the first screenful and the first keys come first.
-constexpr int kIndexAfterMs = 1500;
-// A longer list is indexed only when a search first needs it: its index
-// takes tens of megabytes and seconds of a worker's time.
-constexpr int kIndexAheadUpTo = 200000;
 
 QByteArray englishKey(const QString &text)
 {
@@ -85,16 +77,13 @@ void DictWindow::closeSuggestions()
         closeSuggestions();
 }
 
+// The indexes are built when a search first needs one (a word with no
+// match, or the Roman search), never while the window starts: a run that
+// meets no misspelt word keeps none, and the memory they take (and that
+// building them passes through) stays out of the way of typing.
 void DictWindow::listCompleted()
 {
     m_indexes->setEnabled(true);
-    if (m_c.cmbmain->ListCount() > kIndexAheadUpTo)
-        return;
-    QTimer::singleShot(kIndexAfterMs, this, [this] {
-        m_indexes->want(HeadwordIndexes::Suggestions);
-        if (m_romanSearch)
-            m_indexes->want(HeadwordIndexes::Roman);
-    });
 }
 
 QString DictWindow::searchTextFor(const QString &headword) const
