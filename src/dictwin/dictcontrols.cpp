@@ -5,6 +5,7 @@
 #include "dialogs/units.h"
 #include "dictwin/clickablepicture.h"
 #include "dictwin/dictprofile.h"
+#include "dictwin/listformdata.h"
 #include "gradientlist/gradientlistbox.h"
 #include "input/onscreenkeyboard.h"
 #include "input/krutidevaccessible.h"
@@ -234,15 +235,9 @@ DictControls buildDictControls(QWidget *client, const DictProfile &profile)
     c.cmbmain = new GradientListBox(c.frmmain);
     c.cmbmain->setObjectName(QStringLiteral("cmbmain"));
     c.cmbmain->setGeometry(pixels(profile.list));
+    // Its stored values come from the window's form data.
     c.cmbmain->BeginPropertyLoad();
-    c.cmbmain->SetDblClickBehavior(0);
-    for (const auto &colour : profile.listLook.colours) {
-        for (int i = 0; i < ListColorCount; ++i) {
-            if (colour.first.compare(QLatin1String(ListColorName(ListColor(i))), Qt::CaseInsensitive) == 0)
-                c.cmbmain->SetColor(ListColor(i), colour.second);
-        }
-    }
-    c.cmbmain->SetListFont(fontOf(profile.listLook.font));
+    ApplyListProperties(c.cmbmain, ListFormData(profile.name));
     c.cmbmain->EndPropertyLoad();
 
     c.lbltrans2 = makeTextBox(c.frmmain, QStringLiteral("lbltrans2"), profile.translationBox, true);

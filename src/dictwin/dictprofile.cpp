@@ -40,22 +40,6 @@ ControlSpec label(Place place, FontSpec font, const QString &caption, quint32 co
     return c;
 }
 
-// The list colours both windows store; the English window changes three.
-QVector<QPair<QString, quint32>> listColours()
-{
-    return {
-        {QStringLiteral("BackColor1"), 0xFFFFFF},
-        {QStringLiteral("BackColor2"), 0xFFFFFF},
-        {QStringLiteral("SelColor1"), 0xE0E0E0},
-        {QStringLiteral("SelColor2"), 0xE0E0E0},
-        {QStringLiteral("FocusRectColor"), 0xE0E0E0},
-        {QStringLiteral("ThumbBorderColor"), 0x909090},
-        {QStringLiteral("TrackBarColor1"), 0x008000},
-        {QStringLiteral("TrackBarColor2"), 0xC0FFC0},
-        {QStringLiteral("ButtonColor2"), 0x000000},
-    };
-}
-
 PanelControl panelLabel(const char *name, Place place, FontSpec font, const QString &caption)
 {
     return {PanelControl::Label, QLatin1String(name), label(place, std::move(font), caption, kDarkRed), {}};
@@ -133,7 +117,6 @@ const DictProfile &hindiToEnglishProfile()
         p.searchLabel = label({120, 0, 1935, 495}, {kKruti, 15.75, true}, QStringLiteral("'kCn [kksats"), kDarkRed);
         p.searchBox = box({120, 360, 3135, 450}, {kKruti, 14.25, true});
         p.list = {120, 720, 3135, 5895};
-        p.listLook = {{kKruti, 14.25, true}, listColours()};
         p.translationBox = box({3360, 360, 3615, 2280}, {kComic, 18, true}, 0xC0FFC0);
         p.wordBox = box({1920, 1080, 375, 420}, {kKruti, 15.75, true}, 0xC0FFC0);
         p.serialBox = box({2520, 1200, 255, 375}, {kVerdana, 11.25, true});
@@ -218,16 +201,6 @@ const DictProfile &englishToHindiProfile()
         p.translationLabel = label({3720, 0, 1935, 375}, {kVerdana, 12, true}, QStringLiteral("Translation"), kDarkRed);
         p.searchBox = box({120, 360, 3375, 450}, {kVerdana, 11.25, true});
         p.list = {120, 720, 3375, 3015};
-        QVector<QPair<QString, quint32>> colours = listColours();
-        for (auto &c : colours) {
-            if (c.first == QLatin1String("TrackBarColor1"))
-                c.second = 0x000040;
-            else if (c.first == QLatin1String("TrackBarColor2"))
-                c.second = 0xC0E0FF;
-        }
-        // This window does not store the first selection colour: it keeps the control's default.
-        colours.removeIf([](const QPair<QString, quint32> &c) { return c.first == QLatin1String("SelColor1"); });
-        p.listLook = {{kVerdana, 11.25, true}, colours};
         p.translationBox = box({3720, 360, 3375, 3345}, {kKruti, 21.75, true});
         p.wordBox = box({2400, 1320, 495, 615}, {kComic, 18, true});
         p.serialBox = box({2520, 960, 255, 375}, {kVerdana, 11.25, true});

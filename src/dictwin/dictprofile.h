@@ -67,13 +67,6 @@ struct EntryPanelLayout
     QStringList tabOrder;
 };
 
-// The list's stored look: colours by property name, as &HBBGGRR.
-struct ListLook
-{
-    FontSpec font;
-    QVector<QPair<QString, quint32>> colours;
-};
-
 // What makes one dictionary window differ from its twin. Everything the
 // windows do alike lives once in DictWindow; this is the data.
 struct DictProfile
@@ -135,7 +128,6 @@ struct DictProfile
     ControlSpec translationLabel; // Label1 (empty caption: none)
     ControlSpec searchBox;        // txtsearch
     Place list;                   // cmbmain
-    ListLook listLook;
     ControlSpec translationBox;   // lbltrans2
     ControlSpec wordBox;          // lblzoom2
     ControlSpec serialBox;        // txtwordno

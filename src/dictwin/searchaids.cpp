@@ -74,7 +74,7 @@ SuggestionPopup *DictWindow::suggestions()
 void DictWindow::closeSuggestions()
 {
     if (m_suggestions)
-        closeSuggestions();
+        m_suggestions->close();
 }
 
 // The indexes are built when a search first needs one (a word with no

@@ -198,6 +198,13 @@ private slots:
         QCOMPARE(c.cmbmain->ListIndex(), 2);
         QTRY_COMPARE(translation(w), QStringLiteral("fdrkc"));
 
+        // Typing back to a text that matches takes the suggestions away.
+        type(w, QStringLiteral("boak"));
+        QVERIFY(!suggestionsShown(w).isEmpty());
+        QTest::keyClick(c.txtsearch, Qt::Key_Backspace);
+        QVERIFY(suggestionsShown(w).isEmpty());
+        QVERIFY(!noMatchShown(w));
+
         type(w, QStringLiteral("boak"));
         QTest::keyClick(c.txtsearch, Qt::Key_Escape);
         QVERIFY(suggestionsShown(w).isEmpty());

@@ -70,6 +70,8 @@ expected=(
   share/nivra/fonts/NivraLegacyDeva-Bold.ttf
   share/nivra/fonts/NivraLegacyDeva-Regular.ttf
   share/nivra/fonts/OFL.txt
+  share/nivra/forms/frmdict.ini
+  share/nivra/forms/frmengdict.ini
   share/nivra/help/files.html
   share/nivra/help/hindi-input.html
   share/nivra/help/index.html
