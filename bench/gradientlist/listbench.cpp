@@ -14,11 +14,18 @@
 // rows never shown before each repaint, with no idle time in between;
 // ScrollToNewRowsShapedAhead does the same after the list has had idle time
 // to shape rows ahead; ShapedRowMemory gives the text cache's heap.
+//
+// Setting properties on a shown 25-row list, each followed by the repaint
+// it causes, and switching Theme or Enabled on a visible list:
+//
+//   bench_gradientlist --benchmark_filter='SetProperty|Switch'
+//                      --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
 #include "gradientlist/gradientlistbox.h"
 #include "gradientlist/shapedtext.h"
 #include "shell/appfonts.h"
 
 #include <QApplication>
+#include <QMetaProperty>
 #include <QBackingStore>
 #include <QFontInfo>
 #include <QImage>
@@ -425,6 +432,101 @@ void MemoryPerItem(benchmark::State& state)
 }
 BENCHMARK(MemoryPerItem)->Unit(benchmark::kMillisecond)->Iterations(1);
 
+// A value other than the current one for a property set by name: colours
+// inverted, flags flipped, numbers moved by one (a font by a pixel), a
+// picture given where there is none, and the other way round.
+QVariant OtherValue(const nivra::ListPropertyInfo& info, const QVariant& current)
+{
+    using T = nivra::ListPropertyType;
+    switch (info.type) {
+    case T::Colour:
+        return QVariant(quint32(current.toUInt() ^ 0xFFFFFFu));
+    case T::Boolean:
+        return QVariant(!current.toBool());
+    case T::Single:
+        return QVariant(current.toFloat() + 10.0f);
+    case T::Picture: {
+        if (!current.value<QImage>().isNull())
+            return QVariant::fromValue(QImage());
+        QImage picture(64, 64, QImage::Format_RGB32);
+        picture.fill(qRgb(200, 120, 40));
+        return QVariant::fromValue(picture);
+    }
+    case T::Font: {
+        QFont font = current.value<QFont>();
+        font.setPixelSize(font.pixelSize() == 16 ? 15 : 16);
+        return QVariant(font);
+    }
+    default:
+        return QVariant(current.toInt() == 1 ? 2 : 1);
+    }
+}
+
+// Sets one property (named by the benchmark's label) to a new value on a
+// shown 25-row view and repaints; the next iteration sets it back. The
+// prepared images the change touches are rebuilt during that repaint.
+void SetPropertyAndRepaint(benchmark::State& state, QString name)
+{
+    auto list = MakeList(1000, 25, true);
+    if (list->VisibleRowCount() != 25) {
+        state.SkipWithError("view is not 25 rows");
+        return;
+    }
+    list->DisplayFrom(500);
+    list->SetListIndex(510);
+    const nivra::ListPropertyInfo* info = GradientListBox::PropertyInfo(name);
+    const QByteArray key = name.toLatin1();
+    const QVariant values[2] = {list->property(key.constData()),
+                                OtherValue(*info, list->property(key.constData()))};
+    QImage image(list->size(), BackingStoreFormat());
+    QPainter painter(&image);
+    list->PaintTo(painter, image.rect());
+    int next = 1;
+    for (auto _ : state) {
+        list->setProperty(key.constData(), values[next]);
+        list->PaintTo(painter, image.rect());
+        benchmark::ClobberMemory();
+        next = 1 - next;
+    }
+}
+
+// Every property a running program can set, each as its own benchmark.
+void RegisterPropertyBenchmarks()
+{
+    for (const nivra::ListPropertyInfo& info : GradientListBox::PropertyInfos()) {
+        const QMetaProperty property = GradientListBox::staticMetaObject.property(
+            GradientListBox::staticMetaObject.indexOfProperty(info.name.toLatin1().constData()));
+        if (info.Has(nivra::PropertyDesignTimeOnly) || !property.isWritable())
+            continue;
+        benchmark::RegisterBenchmark(("SetPropertyAndRepaint/" + info.name).toStdString().c_str(),
+                                     SetPropertyAndRepaint, info.name)
+            ->Unit(benchmark::kMicrosecond);
+    }
+}
+
+// Switching a visible list's look, painted through its window at once:
+// arg 0 steps Theme through the eight schemes, arg 1 toggles Enabled. Every
+// step changes the colours, so every prepared image is rebuilt.
+void SwitchThemeOrEnabled(benchmark::State& state)
+{
+    auto list = MakeList(1000, 25, true);
+    list->DisplayFrom(500);
+    list->SetListIndex(510);
+    list->repaint();
+    int step = 0;
+    for (auto _ : state) {
+        ++step;
+        if (state.range(0) == 0)
+            list->SetTheme(1 + step % 8);
+        else
+            list->SetEnabled(step % 2 == 0);
+        list->repaint();
+        benchmark::ClobberMemory();
+    }
+    state.counters["rows"] = list->VisibleRowCount();
+}
+BENCHMARK(SwitchThemeOrEnabled)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -436,6 +538,7 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIsEmpty("NIVRA_PROGRAM_DIR"))
         qputenv("NIVRA_PROGRAM_DIR", NIVRA_BENCH_PROGRAM_DIR);
     nivra::installApplicationFonts();
+    RegisterPropertyBenchmarks();
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;

@@ -236,9 +236,7 @@ DictControls buildDictControls(QWidget *client, const DictProfile &profile)
     c.cmbmain->setObjectName(QStringLiteral("cmbmain"));
     c.cmbmain->setGeometry(pixels(profile.list));
     // Its stored values come from the window's form data.
-    c.cmbmain->BeginPropertyLoad();
     ApplyListProperties(c.cmbmain, ListFormData(profile.name));
-    c.cmbmain->EndPropertyLoad();
 
     c.lbltrans2 = makeTextBox(c.frmmain, QStringLiteral("lbltrans2"), profile.translationBox, true);
     c.lbltrans2->setLineWrapMode(QPlainTextEdit::WidgetWidth);

@@ -37,27 +37,20 @@ ListPropertyBag ListFormData(const QString &window)
 
 void ApplyListProperties(GradientListBox *list, const ListPropertyBag &bag)
 {
+    ListPropertyBag stored;
     for (const QString &name : bag.names()) {
-        const QVariant value = bag.ReadProperty(name);
-        if (name.compare(QLatin1String("ListFont"), Qt::CaseInsensitive) == 0) {
-            const QFont f = value.value<QFont>();
-            list->SetListFont(dialogs::namedFont(f.family(), f.pointSizeF(), f.bold(), f.italic()));
-            continue;
-        }
-        if (name.compare(QLatin1String("DblClickBehavior"), Qt::CaseInsensitive) == 0) {
-            list->SetDblClickBehavior(value.toInt());
-            continue;
-        }
-        bool colour = false;
-        for (int i = 0; i < ListColorCount && !colour; ++i) {
-            if (name.compare(QLatin1String(ListColorName(ListColor(i))), Qt::CaseInsensitive) == 0) {
-                list->SetColor(ListColor(i), OleColor(value.toUInt()));
-                colour = true;
-            }
-        }
-        if (!colour)
+        QVariant value = bag.ReadProperty(name);
+        if (!GradientListBox::PropertyInfo(name)) {
             std::fprintf(stderr, "nivra: the word list has no stored property %s; it is left out\n", qPrintable(name));
+            continue;
+        }
+        if (value.typeId() == QMetaType::QFont) {
+            const QFont f = value.value<QFont>();
+            value = dialogs::namedFont(f.family(), f.pointSizeF(), f.bold(), f.italic());
+        }
+        stored.WriteProperty(name, value);
     }
+    list->ReadProperties(stored);
 }
 
 } // namespace nivra

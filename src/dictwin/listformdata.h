@@ -18,9 +18,10 @@ ListPropertyBag ListFormData(const QString &window);
 // Where the shipped form data of a window is looked for.
 QString FormDataPath(const QString &window);
 
-// Gives the list its stored values, as its window is built: between the
-// list's BeginPropertyLoad and EndPropertyLoad. A font is taken by its
-// designed family, as the program's other fonts are.
+// Gives the list its stored values, as its window is built (see
+// GradientListBox::ReadProperties). A font is taken by its designed family,
+// as the program's other fonts are; a name the list does not have is left
+// out and said on standard error.
 void ApplyListProperties(GradientListBox *list, const ListPropertyBag &bag);
 
 } // namespace nivra

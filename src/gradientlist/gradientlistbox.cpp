@@ -150,10 +150,33 @@ bool GradientListBox::AddImage(const QString& ImagePath)
 }
 
 // ---------------------------------------------------- run-time properties
+//
+// Every setter given the value the property already has returns at once:
+// no layout, no image rebuild, no repaint. Misuse errors still come first.
+
+namespace {
+
+// Whether setting ListIndex to `value` would leave the selection, caret
+// and anchor exactly as they are.
+bool ListIndexUnchanged(const ListItemStore& s, int value)
+{
+    if (value != s.ListIndex())
+        return false;
+    if (s.StandardSingle()) {
+        if (value == -1)
+            return s.SelCount() == 0 && s.AnchorIndex() == -1 && s.CaretIndex() == 0;
+        return s.SelCount() == 1 && s.Selected(value) && s.CaretIndex() == value && s.AnchorIndex() == value;
+    }
+    return value < 0 || (s.CaretIndex() == value && (s.Style() != ListStyle::CheckBox || s.AnchorIndex() == value));
+}
+
+} // namespace
 
 void GradientListBox::SetListIndex(int value)
 {
     RequireRunTime();
+    if (ListIndexUnchanged(store_, value))
+        return;
     store_.SetListIndex(value);
 }
 
@@ -173,6 +196,8 @@ bool GradientListBox::RedrawFlag() const
 void GradientListBox::SetRedrawFlag(bool value)
 {
     RequireRunTime();
+    if (value == store_.RedrawFlag())
+        return;
     if (value) {
         Relayout();
         UpdateMask();
@@ -184,48 +209,66 @@ void GradientListBox::SetRedrawFlag(bool value)
 
 void GradientListBox::SetColor(ListColor which, OleColor value)
 {
+    if (props_.Colour(which) == value)
+        return;
     props_.SetColour(which, value);
     FullRepaint();
 }
 
 void GradientListBox::SetBackAngle(float value)
 {
+    if (props_.BackAngle == value)
+        return;
     props_.BackAngle = value;
     FullRepaint();
 }
 
 void GradientListBox::SetBackMiddleOut(bool value)
 {
+    if (props_.BackMiddleOut == value)
+        return;
     props_.BackMiddleOut = value;
     FullRepaint();
 }
 
 void GradientListBox::SetBorderMiddleOut(bool value)
 {
+    if (props_.BorderMiddleOut == value)
+        return;
     props_.BorderMiddleOut = value;
     FullRepaint();
 }
 
 void GradientListBox::SetBorderWidth(int value)
 {
-    props_.BorderWidth = static_cast<std::int16_t>(qBound(0, value, 32767));
+    const auto width = static_cast<std::int16_t>(qBound(0, value, 32767));
+    if (props_.BorderWidth == width)
+        return;
+    props_.BorderWidth = width;
     FullRepaint();
 }
 
 void GradientListBox::SetCheckStyle(int value)
 {
+    if (props_.CheckStyle == value)
+        return;
     props_.CheckStyle = value;
     FullRepaint();
 }
 
 void GradientListBox::SetCircularGradient(bool value)
 {
+    if (props_.CircularGradient == value)
+        return;
     props_.CircularGradient = value;
     FullRepaint();
 }
 
 void GradientListBox::SetCurves(int topLeft, int topRight, int bottomLeft, int bottomRight)
 {
+    if (props_.CurveTopLeft == topLeft && props_.CurveTopRight == topRight
+        && props_.CurveBottomLeft == bottomLeft && props_.CurveBottomRight == bottomRight)
+        return;
     props_.CurveTopLeft = topLeft;
     props_.CurveTopRight = topRight;
     props_.CurveBottomLeft = bottomLeft;
@@ -233,10 +276,35 @@ void GradientListBox::SetCurves(int topLeft, int topRight, int bottomLeft, int b
     FullRepaint();
 }
 
+void GradientListBox::SetCurveTopLeft(int value)
+{
+    SetCurves(value, props_.CurveTopRight, props_.CurveBottomLeft, props_.CurveBottomRight);
+}
+
+void GradientListBox::SetCurveTopRight(int value)
+{
+    SetCurves(props_.CurveTopLeft, value, props_.CurveBottomLeft, props_.CurveBottomRight);
+}
+
+void GradientListBox::SetCurveBottomLeft(int value)
+{
+    SetCurves(props_.CurveTopLeft, props_.CurveTopRight, value, props_.CurveBottomRight);
+}
+
+void GradientListBox::SetCurveBottomRight(int value)
+{
+    SetCurves(props_.CurveTopLeft, props_.CurveTopRight, props_.CurveBottomLeft, value);
+}
+
 void GradientListBox::SetDblClickBehavior(int value)
 {
     RequireDesignTime();
     props_.DblClickBehavior = value;
+}
+
+void GradientListBox::SetDragEnabled(bool value)
+{
+    props_.DragEnabled = value;
 }
 
 bool GradientListBox::Enabled() const
@@ -246,11 +314,15 @@ bool GradientListBox::Enabled() const
 
 void GradientListBox::SetEnabled(bool value)
 {
+    if (value == Enabled())
+        return;
     setEnabled(value);
 }
 
 void GradientListBox::SetItemImageSize(int value)
 {
+    if (props_.ItemImageSize == value)
+        return;
     props_.ItemImageSize = value;
     FullRepaint();
 }
@@ -262,26 +334,45 @@ QFont GradientListBox::ListFont() const
 
 void GradientListBox::SetListFont(const QFont& value)
 {
+    // The container's font, given explicitly, draws the same: it only stops
+    // following later changes of the container's font.
+    const bool same = value == ListFont();
     props_.ListFont = value;
     listFontSet_ = true;
-    FullRepaint();
+    if (!same)
+        FullRepaint();
 }
 
 void GradientListBox::SetMultiSelect(int value)
 {
     RequireDesignTime();
+    if (props_.MultiSelect == value)
+        return;
     props_.MultiSelect = value;
     store_.SetMultiSelect(static_cast<MultiSelectMode>(qBound(0, value, 2)));
 }
 
+namespace {
+
+bool SameImage(const QImage& a, const QImage& b)
+{
+    return a.cacheKey() == b.cacheKey() || a == b;
+}
+
+} // namespace
+
 void GradientListBox::SetPicture(const QImage& picture)
 {
+    if (SameImage(props_.Picture, picture))
+        return;
     props_.Picture = picture;
     FullRepaint();
 }
 
 void GradientListBox::SetDisPicture(const QImage& picture)
 {
+    if (SameImage(props_.DisPicture, picture))
+        return;
     props_.DisPicture = picture;
     FullRepaint();
 }
@@ -301,18 +392,24 @@ void GradientListBox::SetPictureMode(int value)
 
 void GradientListBox::SetDisPictureMode(int value)
 {
+    if (props_.DisPictureMode == value)
+        return;
     props_.DisPictureMode = value;
     FullRepaint();
 }
 
 void GradientListBox::SetRightToLeft(bool value)
 {
+    if (props_.RightToLeft == value)
+        return;
     props_.RightToLeft = value;
     FullRepaint();
 }
 
 void GradientListBox::SetShowItemImages(bool value)
 {
+    if (props_.ShowItemImages == value)
+        return;
     props_.ShowItemImages = value;
     store_.SetShowItemImages(value);
     FullRepaint();
@@ -320,6 +417,8 @@ void GradientListBox::SetShowItemImages(bool value)
 
 void GradientListBox::SetShowSelectRect(bool value)
 {
+    if (props_.ShowSelectRect == value)
+        return;
     props_.ShowSelectRect = value;
     FullRepaint();
 }
@@ -332,6 +431,10 @@ void GradientListBox::SetSortAsNumeric(bool value)
 
 void GradientListBox::SetSorted(bool value)
 {
+    // Sorted True again still sorts a list that is not known sorted since
+    // loading (items may have been placed by index meanwhile).
+    if (value == store_.Sorted() && (!value || store_.SortedSinceLoad()))
+        return;
     props_.Sorted = value;
     store_.SetSorted(value);
 }
@@ -339,9 +442,33 @@ void GradientListBox::SetSorted(bool value)
 void GradientListBox::SetStyle(int value)
 {
     RequireDesignTime();
+    if (props_.Style == value)
+        return;
     props_.Style = value;
     store_.SetStyle(value == 1 ? ListStyle::CheckBox : ListStyle::Standard);
     Relayout();
+}
+
+void GradientListBox::SetTheme(int value)
+{
+    if (props_.Theme == value)
+        return;
+    props_.Theme = value;
+    const int oldStyle = props_.Style;
+    const int oldMultiSelect = props_.MultiSelect;
+    if (!ApplyListThemeScheme(props_, value))
+        return;
+    // The scheme also sets the load-only Style and MultiSelect, at any time:
+    // the store follows, and a selection of several items is cut back to
+    // the one a single-selection list may hold.
+    store_.SetStyle(ListStyle::Standard);
+    store_.SetMultiSelect(MultiSelectMode::None);
+    store_.SetSortAsNumeric(false);
+    store_.SetShowItemImages(false);
+    store_.SetSorted(false);
+    if ((oldStyle != props_.Style || oldMultiSelect != props_.MultiSelect) && store_.SelCount() > 1)
+        store_.SetListIndex(store_.ListIndex());
+    FullRepaint();
 }
 
 // ---------------------------------------------------------------- layout

@@ -34,6 +34,8 @@ public:
     void SetSorted(bool on);
     // Remembers that the list came from a property load already sorted.
     void MarkLoadedSorted() { sortedSinceLoad_ = sorted_; }
+    // Whether the list is known sorted since loading, so Sorted True needs no sort.
+    bool SortedSinceLoad() const { return sortedSinceLoad_; }
     bool SortAsNumeric() const { return sortAsNumeric_; }
     void SetSortAsNumeric(bool on) { sortAsNumeric_ = on; }
     bool ShowItemImages() const { return showItemImages_; }
