@@ -91,6 +91,24 @@ private slots:
         QCOMPARE(got, want);
     }
 
+    // Sorted loaded True, as it already is, does not sort again the items
+    // placed by number meanwhile.
+    void loadingSortedTrueDoesNotSortAgain()
+    {
+        QWidget container;
+        GradientListBox list(&container);
+        list.AddItem(QStringLiteral("pear"), 0);
+        list.AddItem(QStringLiteral("apple"), 1);
+        list.AddItem(QStringLiteral("fig"), 2);
+        ListPropertyBag bag;
+        bag.WriteProperty(QStringLiteral("Sorted"), true);
+        list.ReadProperties(bag);
+        QVERIFY(list.Sorted());
+        QCOMPARE(list.List(0), QStringLiteral("pear"));
+        QCOMPARE(list.List(1), QStringLiteral("apple"));
+        QCOMPARE(list.List(2), QStringLiteral("fig"));
+    }
+
     // Design-time properties are taken from the bag though the control is
     // past its own loading only when it opened none: reading opens one.
     void designTimePropertiesLoadFromTheBag()

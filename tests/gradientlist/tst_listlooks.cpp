@@ -1,0 +1,114 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The list's pictures in their three modes and the CheckBox style's three
+// marks, drawn pixel for pixel as in reference pictures made once and
+// checked by eye (beside this file, in looks/).
+//
+// NIVRA_WRITE_REFERENCES=1 writes the pictures afresh instead.
+#include "gradientlist/gradientlistbox.h"
+
+#include <QDir>
+#include <QImage>
+#include <QPainter>
+#include <QtTest>
+
+using namespace nivra;
+
+namespace {
+
+// A small picture with a corner mark, so stretching, tiling and placing
+// show plainly.
+QImage backPicture()
+{
+    QImage image(24, 16, QImage::Format_RGB32);
+    image.fill(QColor(0xC0, 0xE0, 0xFF));
+    QPainter p(&image);
+    p.fillRect(0, 0, 6, 6, QColor(0x80, 0, 0));
+    p.setPen(QColor(0, 0x60, 0));
+    p.drawLine(0, 15, 23, 0);
+    return image;
+}
+
+QImage drawn(const std::function<void(GradientListBox &)> &design, const std::function<void(GradientListBox &)> &run)
+{
+    QWidget container;
+    QFont font(QStringLiteral("DejaVu Sans"));
+    font.setPixelSize(12);
+    container.setFont(font);
+    GradientListBox list(&container);
+    list.setGeometry(0, 0, 120, 90);
+    list.BeginPropertyLoad();
+    design(list);
+    list.EndPropertyLoad();
+    for (int i = 0; i < 6; ++i)
+        list.AddItem(QStringLiteral("item %1").arg(i + 1));
+    run(list);
+    QImage image(list.size(), QImage::Format_RGB32);
+    image.fill(Qt::black);
+    QPainter painter(&image);
+    list.PaintTo(painter, list.rect());
+    return image;
+}
+
+void compareWithReference(const QImage &image, const QString &name)
+{
+    const QString path = QStringLiteral(NIVRA_LOOKS_DIR "/%1.png").arg(name);
+    if (qEnvironmentVariableIntValue("NIVRA_WRITE_REFERENCES")) {
+        QVERIFY(image.save(path));
+        QSKIP("reference written");
+    }
+    const QImage reference = QImage(path).convertToFormat(QImage::Format_RGB32);
+    QVERIFY2(!reference.isNull(), qPrintable(path));
+    if (image != reference) {
+        const QString actual = QDir::temp().filePath(name + QStringLiteral("-drawn.png"));
+        image.save(actual);
+        QFAIL(qPrintable(QStringLiteral("%1 differs from its reference; drawn: %2").arg(name, actual)));
+    }
+}
+
+} // namespace
+
+class ListLooksTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void picturesInEachMode_data()
+    {
+        QTest::addColumn<int>("mode");
+        QTest::newRow("normal") << 0;
+        QTest::newRow("stretched") << 1;
+        QTest::newRow("tiled") << 2;
+    }
+    void picturesInEachMode()
+    {
+        QFETCH(int, mode);
+        const QImage image = drawn([mode](GradientListBox &l) { l.SetPictureMode(mode); },
+                                   [](GradientListBox &l) {
+                                       l.SetPicture(backPicture());
+                                       l.SetListIndex(1);
+                                   });
+        compareWithReference(image, QStringLiteral("picture-mode-%1").arg(mode));
+    }
+
+    void checkBoxMarks_data()
+    {
+        QTest::addColumn<int>("checkStyle");
+        QTest::newRow("arrow") << 0;
+        QTest::newRow("tick") << 1;
+        QTest::newRow("cross") << 2;
+    }
+    void checkBoxMarks()
+    {
+        QFETCH(int, checkStyle);
+        const QImage image = drawn([](GradientListBox &l) { l.SetStyle(1); },
+                                   [checkStyle](GradientListBox &l) {
+                                       l.SetCheckStyle(checkStyle);
+                                       l.SetSelected(1, true);
+                                       l.SetSelected(3, true);
+                                   });
+        compareWithReference(image, QStringLiteral("checkbox-mark-%1").arg(checkStyle));
+    }
+};
+
+QTEST_MAIN(ListLooksTest)
+#include "tst_listlooks.moc"
