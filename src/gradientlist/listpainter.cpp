@@ -73,6 +73,13 @@ QRect Mirror(const QRect& r, int width, bool rightToLeft)
     return QRect(width - r.left() - r.width(), r.top(), r.width(), r.height());
 }
 
+// Mirrors a tick box or an item picture for right-to-left layout: they sit
+// one pixel further right than the exact mirror, where a click finds the box.
+QRect MirrorBeside(const QRect& r, int width, bool rightToLeft)
+{
+    return rightToLeft ? Mirror(r, width, true).translated(1, 0) : r;
+}
+
 bool RowSelected(const ListItemStore& store, int index)
 {
     // In CheckBox style the ticks are shown in the boxes; the bar marks the
@@ -249,7 +256,8 @@ void ListPainter::PaintRow(QPainter& p, const ListPaintState& s, int index, bool
         request.angle = 90;
         request.middleOut = true;
         const QImage& image = selectionBar_.Get(request, s.devicePixelRatio);
-        const QRect target = rtl ? QRect(bw + bar, y, barWidth, th) : QRect(bw + indent, y, barWidth, th);
+        // Right to left, the bar starts past the scroll bar's column, shown or not.
+        const QRect target = rtl ? QRect(bw + 15, y, barWidth, th) : QRect(bw + indent, y, barWidth, th);
         if (!image.isNull())
             p.drawImage(QRectF(target), image);
     }
@@ -262,8 +270,8 @@ void ListPainter::PaintRow(QPainter& p, const ListPaintState& s, int index, bool
     if (in.showItemImages && s.itemImages) {
         const int image = store.ImageIndex(index);
         if (image >= 0 && image < static_cast<int>(s.itemImages->size())) {
-            const QRect target = Mirror(QRect(bw + (checkBox ? 20 : 2), rowTop, imageSize, imageSize),
-                                        width, rtl);
+            const QRect target = MirrorBeside(QRect(bw + (checkBox ? 20 : 2), rowTop, imageSize, imageSize),
+                                              width, rtl);
             if (itemImages_.size() < s.itemImages->size())
                 itemImages_.resize(s.itemImages->size());
             const size_t at = static_cast<size_t>(image);
@@ -317,7 +325,7 @@ void ListPainter::PaintTickBox(QPainter& p, const ListPaintState& s, int top, bo
     const ListLayoutInput& in = s.geometry->Input();
     const int bw = in.borderWidth;
     const bool rtl = in.rightToLeft;
-    const QRect box = Mirror(QRect(bw + 4, top, 14, 14), in.width, rtl);
+    const QRect box = MirrorBeside(QRect(bw + 4, top, 14, 14), in.width, rtl);
     Frame(p, box, s.colours.tickBox);
     if (!ticked)
         return;

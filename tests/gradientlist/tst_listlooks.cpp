@@ -108,6 +108,42 @@ private slots:
                                    });
         compareWithReference(image, QStringLiteral("checkbox-mark-%1").arg(checkStyle));
     }
+
+    // The tick box stands where a click ticks it, either way round: from
+    // BorderWidth + 4 to + 17, or right to left from width - BorderWidth - 17
+    // to - 4; the selection bar right to left starts past the scroll bar's
+    // column.
+    void theTickBoxIsWhereAClickFindsIt_data()
+    {
+        QTest::addColumn<bool>("rightToLeft");
+        QTest::newRow("left to right") << false;
+        QTest::newRow("right to left") << true;
+    }
+    void theTickBoxIsWhereAClickFindsIt()
+    {
+        QFETCH(bool, rightToLeft);
+        const QImage image = drawn([](GradientListBox &l) { l.SetStyle(1); },
+                                   [rightToLeft](GradientListBox &l) {
+                                       l.SetCheckBoxColor(0x0000FF); // pure red, BBGGRR
+                                       l.SetRightToLeft(rightToLeft);
+                                   });
+        const int bw = 1;
+        const int width = image.width();
+        // Row 0's box: a frame from its top; its middle row crosses both sides.
+        QList<int> red;
+        for (int y = 0; y < 30 && red.isEmpty(); ++y) {
+            QList<int> found;
+            for (int x = 0; x < width; ++x) {
+                if (image.pixel(x, y) == qRgb(255, 0, 0))
+                    found << x;
+            }
+            if (found.size() == 2)
+                red = found;
+        }
+        const QList<int> expected = rightToLeft ? QList<int>{width - bw - 17, width - bw - 4}
+                                                : QList<int>{bw + 4, bw + 17};
+        QCOMPARE(red, expected);
+    }
 };
 
 QTEST_MAIN(ListLooksTest)
