@@ -19,6 +19,8 @@
 #include <memory>
 #include <vector>
 
+class QMimeData;
+
 namespace nivra {
 
 class ListPropertyBag;
@@ -352,6 +354,9 @@ Q_SIGNALS:
     void LostFocus();
 
 protected:
+    // Carries an item's text off by drag-and-drop (DragEnabled); copies,
+    // never moves. Takes the data.
+    virtual void ExecItemDrag(QMimeData* data);
     bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
@@ -410,6 +415,8 @@ private:
     bool listFontSet_ = false;
     int lastAccessibleIndex_ = -2;
     ReadableTextFn readable_;
+    int dragItem_ = -1;     // the item a drag from the current press would carry
+    QPointF dragFrom_;
 
     // interaction state
     QPointF lastPos_{-1, -1};

@@ -3,9 +3,12 @@
 #include "gradientlist/gradientlistbox.h"
 #include "gradientlist/cp1252.h"
 
+#include <QApplication>
+#include <QDrag>
 #include <QFocusEvent>
 #include <QHelpEvent>
 #include <QKeyEvent>
+#include <QMimeData>
 #include <QMouseEvent>
 #include <QToolTip>
 #include <QWheelEvent>
@@ -162,6 +165,9 @@ void GradientListBox::HandlePress(QMouseEvent* event)
             if (item != -1) {
                 press_ = PressMode::Items;
                 lastDragItem_ = item;
+                // The item a drag would carry; the press itself starts none.
+                dragItem_ = event->button() == Qt::LeftButton && props_.DragEnabled ? item : -1;
+                dragFrom_ = lastPos_;
                 const bool tick = store_.Style() == ListStyle::CheckBox
                     && geometry_.InTickZone(lastPos_.x());
                 navigator_.Press(item, shiftKey, ctrlKey, tick);
@@ -239,7 +245,18 @@ void GradientListBox::mouseMoveEvent(QMouseEvent* event)
 
     const double y = lastPos_.y();
     const int bw = props_.BorderWidth;
-    if (press_ == PressMode::Items && (event->buttons() & (Qt::LeftButton | Qt::MiddleButton))) {
+    // With drag-and-drop on, moving away from the pressed item carries its
+    // text off instead of stretching the selection.
+    if (press_ == PressMode::Items && dragItem_ >= 0 && (event->buttons() & Qt::LeftButton)
+        && (lastPos_ - dragFrom_).manhattanLength() >= QApplication::startDragDistance()) {
+        const int item = dragItem_;
+        dragItem_ = -1;
+        EndPress();
+        suppressClick_ = true;
+        auto *data = new QMimeData;
+        data->setText(ReadableText(store_.List(item)));
+        ExecItemDrag(data);
+    } else if (press_ == PressMode::Items && (event->buttons() & (Qt::LeftButton | Qt::MiddleButton))) {
         edgeDirection_ = y >= height() - bw ? 1 : (y < bw - 1 ? -1 : 0);
         int item = MouseOverIndex(y);
         if (item == -1 && store_.FirstVisible() >= 0) {
@@ -294,8 +311,16 @@ void GradientListBox::mouseReleaseEvent(QMouseEvent* event)
         emit Click();
 }
 
+void GradientListBox::ExecItemDrag(QMimeData* data)
+{
+    auto* drag = new QDrag(this);
+    drag->setMimeData(data);
+    drag->exec(Qt::CopyAction);
+}
+
 void GradientListBox::EndPress()
 {
+    dragItem_ = -1;
     repeat_.Stop();
     press_ = PressMode::None;
     thumbDragging_ = false;
