@@ -492,10 +492,12 @@ void GradientListBox::FullRepaint()
 {
     Relayout();
     UpdateMask();
-    if (!designTime_ && store_.RedrawFlag())
-        store_.ListRedraw();
-    else
+    if (designTime_)
         update();
+    else if (store_.RedrawFlag())
+        store_.ListRedraw();
+    // With RedrawFlag False nothing is drawn; turning it True again draws
+    // everything once.
 }
 
 void GradientListBox::UpdateMask()

@@ -90,6 +90,7 @@ private slots:
     void propertiesRoundTripByName();
     void settingTheCurrentValueRepaintsNothing_data();
     void settingTheCurrentValueRepaintsNothing();
+    void withRedrawFlagFalseAChangeWaitsForItsReturn();
     void themeAppliesItsSchemeWithOneRepaint_data();
     void themeAppliesItsSchemeWithOneRepaint();
     void themeOutsideTheSchemesOnlyStoresTheNumber_data();
@@ -352,6 +353,25 @@ void ListPropertiesTest::settingTheCurrentValueRepaintsNothing()
 
     QVERIFY(list->setProperty(key.constData(), other));
     QTRY_VERIFY(counter.paints > 0);
+}
+
+// A property changed while RedrawFlag is False draws nothing; turning the
+// flag True again draws the list once, with the change.
+void ListPropertiesTest::withRedrawFlagFalseAChangeWaitsForItsReturn()
+{
+    ShownList shown;
+    GradientListBox* list = shown.list;
+    QTest::qWait(30);
+    PaintCounter counter(list);
+    list->SetRedrawFlag(false);
+    list->SetBackColor1(0x123456);
+    list->SetBorderWidth(4);
+    QTest::qWait(60);
+    QCOMPARE(counter.paints, 0);
+    list->SetRedrawFlag(true);
+    QTRY_VERIFY(counter.paints > 0);
+    QTest::qWait(30);
+    QCOMPARE(counter.paints, 1);
 }
 
 void ListPropertiesTest::themeAppliesItsSchemeWithOneRepaint_data()
