@@ -28,7 +28,8 @@ QImage backPicture()
     return image;
 }
 
-QImage drawn(const std::function<void(GradientListBox &)> &design, const std::function<void(GradientListBox &)> &run)
+QImage drawn(const std::function<void(GradientListBox &)> &design, const std::function<void(GradientListBox &)> &run,
+             bool throughMask = false)
 {
     QWidget container;
     QFont font(QStringLiteral("DejaVu Sans"));
@@ -45,6 +46,9 @@ QImage drawn(const std::function<void(GradientListBox &)> &design, const std::fu
     QImage image(list.size(), QImage::Format_RGB32);
     image.fill(Qt::black);
     QPainter painter(&image);
+    // As the screen shows it: only what lies inside the window's region.
+    if (throughMask && !list.mask().isEmpty())
+        painter.setClipRegion(list.mask());
     list.PaintTo(painter, list.rect());
     return image;
 }
@@ -107,6 +111,24 @@ private slots:
                                        l.SetSelected(3, true);
                                    });
         compareWithReference(image, QStringLiteral("checkbox-mark-%1").arg(checkStyle));
+    }
+
+    // Rounded corners: the window region follows the curves (nothing is
+    // drawn outside them) and the border is painted along them.
+    void roundedCornersCutTheWindowAndTheBorderFollows()
+    {
+        const QImage image = drawn([](GradientListBox &) {},
+                                   [](GradientListBox &l) {
+                                       l.SetBorderWidth(2);
+                                       l.SetBorderColor1(0x0000C0);
+                                       l.SetBorderColor2(0x00C000);
+                                       l.SetCurveTopLeft(16);
+                                       l.SetCurveTopRight(8);
+                                       l.SetCurveBottomLeft(4);
+                                       l.SetCurveBottomRight(24);
+                                   },
+                                   true);
+        compareWithReference(image, QStringLiteral("rounded-corners"));
     }
 
     // The tick box stands where a click ticks it, either way round: from
