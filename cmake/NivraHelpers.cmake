@@ -14,6 +14,26 @@ function(nivra_library name)
   endif()
 endfunction()
 
+# nivra_shipped_files(<target> <folder> FILES ...)
+# Copies files beside this CMakeLists.txt into the program folder's <folder>
+# at build time (target <target> builds them all) and installs that folder
+# with the program's shared data.
+function(nivra_shipped_files target folder)
+  cmake_parse_arguments(ARG "" "" "FILES" ${ARGN})
+  set(dir ${NIVRA_PROGRAM_DIR}/${folder})
+  set(copies)
+  foreach(file IN LISTS ARG_FILES)
+    add_custom_command(
+      OUTPUT ${dir}/${file}
+      COMMAND ${CMAKE_COMMAND} -E copy_if_different ${CMAKE_CURRENT_SOURCE_DIR}/${file} ${dir}/${file}
+      DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${file}
+      VERBATIM)
+    list(APPEND copies ${dir}/${file})
+  endforeach()
+  add_custom_target(${target} ALL DEPENDS ${copies})
+  install(DIRECTORY ${dir}/ DESTINATION ${CMAKE_INSTALL_DATADIR}/nivra/${folder})
+endfunction()
+
 # nivra_test(<name> SOURCES ... LIBS ... [TIMEOUT s])
 # A QtTest executable registered with CTest; runs headless with its own
 # runtime and config folders so no test touches the user's settings.
