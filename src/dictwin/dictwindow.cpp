@@ -240,7 +240,7 @@ void DictWindow::connectHandlers()
         connect(b, &QRadioButton::toggled, this, [this](bool on) {
             if (!on)
                 return;
-            if (m_forms.searchLanguage() != SearchLanguage::Roman && m_forms.option(QStringLiteral("OptRoman")).isChecked())
+            if (m_forms.option(QStringLiteral("OptRoman")).isChecked())
                 m_forms.setRomanSearch(false);
             else
                 m_forms.searchLanguageChanged();

@@ -53,7 +53,6 @@ public:
     void want(Kind kind);
     // The index, or null while it is not built.
     const WordKeyIndex *index(Kind kind) const { return m_index[kind].get(); }
-    bool building() const { return m_worker.joinable(); }
 
     // The list's item `item` now holds `headword`: replaced, or appended
     // after the last.

@@ -123,13 +123,8 @@ void DictWindow::showSearchOutcome(bool matched)
         closeSuggestions();
         return;
     }
-    QByteArray key;
-    if (m_romanSearch)
-        key = FoldRomanTyped(typed);
-    else if (m_profile.englishHeadword())
-        key = englishKey(typed);
-    else
-        key = FoldedDevanagariKey(KrutiDevToUnicode(typed));
+    // Typed text takes the key its headwords take; typed Latin folds as such.
+    const QByteArray key = m_romanSearch ? FoldRomanTyped(typed) : m_indexes->keyFor(HeadwordIndexes::Suggestions, typed);
     QStringList words;
     QList<int> items;
     for (const WordKeyIndex::Near &near : index->nearest(key, 2, 5)) {
