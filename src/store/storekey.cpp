@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "store/storekey.h"
 
+#include "store/sha1rounds.h"
+
 #include <QFile>
 
 // The low-level SHA-1 calls are the fast ones (they use the processor's SHA
@@ -8,6 +10,7 @@
 #define OPENSSL_SUPPRESS_DEPRECATED
 #include <openssl/sha.h>
 
+#include <cstdint>
 #include <cstring>
 
 namespace nivra::store {
@@ -28,6 +31,12 @@ void putBigEndian(unsigned char *p, SHA_LONG v)
     p[1] = static_cast<unsigned char>(v >> 16);
     p[2] = static_cast<unsigned char>(v >> 8);
     p[3] = static_cast<unsigned char>(v);
+}
+
+SHA_LONG readBigEndian(const unsigned char *p)
+{
+    return (static_cast<SHA_LONG>(p[0]) << 24) | (static_cast<SHA_LONG>(p[1]) << 16) | (static_cast<SHA_LONG>(p[2]) << 8)
+        | static_cast<SHA_LONG>(p[3]);
 }
 
 void stateDigest(const SHA_CTX &state, unsigned char *out)
@@ -94,6 +103,10 @@ QByteArray pbkdf2HmacSha1(const QByteArray &password, const QByteArray &salt, in
     QByteArray out(length, Qt::Uninitialized);
     unsigned char u[kDigestBytes];
     unsigned char t[kDigestBytes];
+    const bool shaInstructions = shaInstructionsAvailable();
+    const std::uint32_t innerWords[5] = {inner.h0, inner.h1, inner.h2, inner.h3, inner.h4};
+    const std::uint32_t outerWords[5] = {outer.h0, outer.h1, outer.h2, outer.h3, outer.h4};
+    Pbkdf2Block pair[2];
     for (int offset = 0, index = 1; offset < length; offset += kDigestBytes, ++index) {
         unsigned char counter[4];
         putBigEndian(counter, static_cast<SHA_LONG>(index));
@@ -105,6 +118,29 @@ QByteArray pbkdf2HmacSha1(const QByteArray &password, const QByteArray &salt, in
         SHA1_Update(&c, u, kDigestBytes);
         SHA1_Final(u, &c);
         std::memcpy(t, u, kDigestBytes);
+        if (shaInstructions) {
+            // Blocks go through the rounds in twos: this one waits for the
+            // next unless it is the last.
+            Pbkdf2Block &block = pair[(index - 1) % 2];
+            for (int w = 0; w < 5; ++w)
+                block.u[w] = block.t[w] = readBigEndian(u + 4 * w);
+            const bool last = offset + kDigestBytes >= length;
+            if (index % 2 == 1 && !last)
+                continue;
+            const int count = index % 2 == 0 ? 2 : 1;
+            hmacSha1Rounds(innerWords, outerWords, count == 2 ? pair : &block, count, rounds - 1);
+            for (int k = 0; k < count; ++k) {
+                const Pbkdf2Block &done = count == 2 ? pair[k] : block;
+                const int at = offset - (count - 1 - k) * kDigestBytes;
+                unsigned char bytes[kDigestBytes];
+                for (int w = 0; w < 5; ++w)
+                    putBigEndian(bytes + 4 * w, done.t[w]);
+                std::memcpy(out.data() + at, bytes, static_cast<size_t>(std::min(kDigestBytes, length - at)));
+                wipeBytes(bytes, sizeof bytes);
+            }
+            wipeBytes(pair, sizeof pair);
+            continue;
+        }
         for (int r = 1; r < rounds; ++r) {
             std::memcpy(block, u, kDigestBytes);
             c = inner;
@@ -124,6 +160,7 @@ QByteArray pbkdf2HmacSha1(const QByteArray &password, const QByteArray &salt, in
     wipeBytes(block, sizeof block);
     wipeBytes(u, sizeof u);
     wipeBytes(t, sizeof t);
+    wipeBytes(pair, sizeof pair);
     wipeBytes(&inner, sizeof inner);
     wipeBytes(&outer, sizeof outer);
     return out;

@@ -3,9 +3,11 @@
 // derives from the password, or every store would look like a wrong password.
 #include "store/connection.h"
 #include "store/connectionstring.h"
+#include "store/sha1rounds.h"
 #include "store/storeerror.h"
 #include "store/storekey.h"
 
+#include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -82,6 +84,54 @@ private slots:
                                            1000, sizeof want, want) == 1);
             QCOMPARE(pbkdf2HmacSha1(password, salt, 1000, 32), QByteArray(reinterpret_cast<char *>(want), 32));
         }
+    }
+
+    // Where the processor has SHA instructions the rounds after the first run
+    // on them, output blocks two at a time, and a last odd block alone: every
+    // output length from part of one block to several, against OpenSSL.
+    void pbkdf2MatchesOpenSslForEveryLengthAndPairing_data()
+    {
+        QTest::addColumn<int>("rounds");
+        QTest::addColumn<int>("length");
+        for (const int rounds : {1, 2, 3, 257}) {
+            for (const int length : {1, 19, 20, 21, 32, 40, 41, 60, 64, 100}) {
+                QTest::addRow("%d rounds, %d bytes", rounds, length) << rounds << length;
+            }
+        }
+    }
+    void pbkdf2MatchesOpenSslForEveryLengthAndPairing()
+    {
+        QFETCH(int, rounds);
+        QFETCH(int, length);
+        QRandomGenerator random(quint32(rounds * 1000 + length));
+        for (int trial = 0; trial < 4; ++trial) {
+            QByteArray password(int(random.bounded(90)), Qt::Uninitialized);
+            QByteArray salt(int(random.bounded(1, 40)), Qt::Uninitialized);
+            for (char &c : password)
+                c = char(random.bounded(256));
+            for (char &c : salt)
+                c = char(random.bounded(256));
+            QByteArray want(length, Qt::Uninitialized);
+            QVERIFY(PKCS5_PBKDF2_HMAC_SHA1(password.constData(), password.size(),
+                                           reinterpret_cast<const unsigned char *>(salt.constData()), salt.size(),
+                                           rounds, length, reinterpret_cast<unsigned char *>(want.data()))
+                    == 1);
+            QCOMPARE(pbkdf2HmacSha1(password, salt, rounds, length).toHex(), want.toHex());
+        }
+    }
+
+    // The key a store is opened with, at the engine's real round count.
+    void theStoreKeyMatchesOpenSslAtFullRounds()
+    {
+        qInfo("SHA instructions %s", shaInstructionsAvailable() ? "used" : "not available here");
+        const QByteArray password("keep all words close");
+        const QByteArray salt = QByteArray::fromHex("9f3a11c0de5b7e2201aa4c6d88e0f1b3");
+        unsigned char want[32];
+        QVERIFY(PKCS5_PBKDF2_HMAC_SHA1(password.constData(), password.size(),
+                                       reinterpret_cast<const unsigned char *>(salt.constData()), salt.size(), 64000,
+                                       sizeof want, want)
+                == 1);
+        QCOMPARE(pbkdf2HmacSha1(password, salt, 64000, 32), QByteArray(reinterpret_cast<char *>(want), 32));
     }
 
     void theRawKeyOpensAStoreKeyedWithThePassword()
