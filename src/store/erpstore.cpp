@@ -12,8 +12,14 @@
 #include <QRegularExpression>
 #include <QScopeGuard>
 
+#include <condition_variable>
+#include <mutex>
 #include <thread>
 #include <vector>
+
+#include <sys/resource.h>
+#include <sys/syscall.h>
+#include <unistd.h>
 
 namespace nivra {
 
@@ -22,10 +28,14 @@ std::shared_ptr<store::Connection> StoreConnection;
 namespace {
 
 // A store being opened ahead of its first use. Only the worker touches the
-// connection until the thread has been joined.
+// connection until it has said it is done.
 struct Prewarm
 {
     std::thread worker;
+    std::mutex mutex;
+    std::condition_variable doneChanged;
+    // The worker has finished its work (it may not have ended yet).
+    bool done = true;
     // From PrewarmStore until OpenStore has taken (or refused) the connection.
     bool started = false;
     QString connectionString;
@@ -56,6 +66,15 @@ std::vector<std::weak_ptr<store::RowFeed>> &feeds()
     return running;
 }
 
+// Waits until the worker has done its work. It is not joined here: a
+// thread's last moments can wait their turn for a processor behind busier
+// threads, and nothing needs them.
+void waitForWorker(Prewarm &p)
+{
+    std::unique_lock<std::mutex> lock(p.mutex);
+    p.doneChanged.wait(lock, [&p] { return p.done; });
+}
+
 void stopPrewarmedFeed(Prewarm &p)
 {
     if (p.feed)
@@ -71,8 +90,7 @@ std::shared_ptr<store::Connection> takePrewarmed(const QString &connectionString
     if (!p.started)
         return nullptr;
     p.started = false;
-    if (p.worker.joinable())
-        p.worker.join();
+    waitForWorker(p);
     std::shared_ptr<store::Connection> c = std::move(p.connection);
     const bool same = p.connectionString == connectionString;
     wipeSecret(p.connectionString);
@@ -88,14 +106,30 @@ std::shared_ptr<store::Connection> takePrewarmed(const QString &connectionString
 void PrewarmStore(const store::Query &listQuery, int firstBlockRows)
 {
     Prewarm &p = prewarm();
-    if (p.started || p.worker.joinable())
+    if (p.started)
         return;
+    waitForWorker(p);
+    if (p.worker.joinable())
+        p.worker.join();
     stopPrewarmedFeed(p);
     p.started = true;
+    p.done = false;
     p.connectionString = store::storeConnectionString();
     p.listQuery = listQuery;
     p.firstBlockRows = firstBlockRows;
     p.worker = std::thread([&p, text = p.connectionString] {
+        const auto done = qScopeGuard([&p] {
+            {
+                const std::lock_guard<std::mutex> lock(p.mutex);
+                p.done = true;
+            }
+            p.doneChanged.notify_all();
+        });
+        // The key derivation is long work on a spare core. Below the
+        // program's own thread and the display server in priority, it never
+        // keeps either waiting for a processor while the first window is
+        // built; the list reading it starts inherits the same priority.
+        setpriority(PRIO_PROCESS, id_t(syscall(SYS_gettid)), 10);
         auto connection = std::make_shared<store::Connection>();
         try {
             connection->Open(text);
@@ -114,8 +148,7 @@ void PrewarmStore(const store::Query &listQuery, int firstBlockRows)
 std::shared_ptr<store::RowFeed> TakePrefetchedColumn(const store::Query &query)
 {
     Prewarm &p = prewarm();
-    if (p.worker.joinable())
-        p.worker.join();
+    waitForWorker(p);
     std::shared_ptr<store::RowFeed> feed;
     if (p.feed && p.listQuery.text == query.text && p.listQuery.parameters == query.parameters)
         feed = std::move(p.feed);
@@ -130,8 +163,7 @@ bool ListReadAhead(const store::Query &query)
     Prewarm &p = prewarm();
     if (!p.started)
         return false;
-    if (p.worker.joinable())
-        p.worker.join();
+    waitForWorker(p);
     return p.connection && p.connection->State() == store::adStateOpen && !p.connection->madeEmpty() && p.feed
         && p.listQuery.text == query.text && p.listQuery.parameters == query.parameters;
 }
