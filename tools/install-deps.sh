@@ -7,7 +7,7 @@ set -euo pipefail
 packages=(
   cmake ninja-build g++ pkg-config
   clang-14 libclang-rt-14-dev lld-14 llvm-14
-  qt6-base-dev qt6-qpa-plugins libxkbcommon-dev libxcb1-dev
+  qt6-base-dev qt6-qpa-plugins libxkbcommon-dev libxcb1-dev libfontconfig-dev
   libsqlcipher-dev sqlcipher libssl-dev
   libbenchmark-dev libx11-dev libxdamage-dev libxtst-dev
   xvfb xauth x11-utils x11-xserver-utils imagemagick openbox xdotool

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "dialogs/productinfo.h"
 #include "dictwin/dictforms.h"
+#include "shell/aheadthread.h"
 #include "shell/appfonts.h"
 #include "shell/cachingstyle.h"
 #include "shell/commandline.h"
@@ -11,6 +12,7 @@
 #include <QApplication>
 
 #include <cstdio>
+#include <optional>
 
 int main(int argc, char **argv)
 {
@@ -38,6 +40,9 @@ int main(int argc, char **argv)
         break;
     }
 
+    // The font configuration loads while the display connection is set up;
+    // nothing before the fonts needs it.
+    nivra::AheadThread fontConfiguration(nivra::loadFontConfiguration);
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Nivra"));
     QApplication::setOrganizationName(QStringLiteral("Nivra"));
@@ -50,9 +55,13 @@ int main(int argc, char **argv)
     nivra::SingleInstance instance(QStringLiteral("nivra"));
     // A copy that is about to hand over never needs the store. Otherwise the
     // store opens, and the first window's words are read, on a worker thread
-    // while the fonts load and the windows are built.
-    if (!instance.PrevInstance())
+    // while the fonts load and the windows are built; the session bus, which
+    // the first widgets would otherwise wait for, is reached meanwhile too.
+    std::optional<nivra::AheadThread> sessionBus;
+    if (!instance.PrevInstance()) {
         nivra::PrewarmStore(nivra::DictForms::firstListQuery(command.word));
+        sessionBus.emplace(nivra::connectSessionBus);
+    }
     nivra::installApplicationStyle();
     nivra::installApplicationFonts();
     nivra::DictForms forms(&instance);

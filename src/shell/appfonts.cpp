@@ -11,6 +11,8 @@
 #include <QStringList>
 #include <QtDebug>
 
+#include <fontconfig/fontconfig.h>
+
 namespace nivra {
 namespace {
 
@@ -50,6 +52,11 @@ void loadShippedFonts()
 }
 
 }  // namespace
+
+void loadFontConfiguration()
+{
+    FcInit();
+}
 
 void installApplicationFonts()
 {

@@ -16,6 +16,12 @@ namespace nivra {
 // Family name of the Kruti Dev 010 compatible font in <program folder>/fonts.
 inline constexpr char kLegacyHindiFamily[] = "Nivra Legacy Deva";
 
+// Loads the machine's font configuration and the list of its fonts. Needs
+// nothing of Qt, so it can run on a thread of its own from the first moment
+// of the program, while the display connection is being set up; the font
+// loading below then finds it done instead of spending milliseconds on it.
+void loadFontConfiguration();
+
 // Loads the fonts in <program folder>/fonts and registers the stand-ins.
 // The program folder is the executable's, unless NIVRA_PROGRAM_DIR names
 // another. Call once, after the QGuiApplication exists.

@@ -1,10 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "shell/cachingstyle.h"
 
+#include "shell/lazyicon.h"
+
 #include <QApplication>
 #include <QPaintEngine>
 #include <QPainter>
 #include <QPixmap>
+#include <QPointer>
 #include <QHash>
 #include <QStyleOption>
 
@@ -205,6 +208,20 @@ void CachingStyle::polish(QPalette &palette)
 {
     QProxyStyle::polish(palette);
     inactiveAsActive(palette);
+}
+
+QIcon CachingStyle::standardIcon(StandardPixmap icon, const QStyleOption *option, const QWidget *widget) const
+{
+    // Every menu bar asks for its overflow button's icon when it is made,
+    // and the windows' menus never overflow. Reading that icon's images
+    // would load every image format the machine has on the way to the first
+    // window, so it is read only if the button is ever drawn.
+    if (!option && (icon == SP_ToolBarHorizontalExtensionButton || icon == SP_ToolBarVerticalExtensionButton)) {
+        const QPointer<QStyle> base = baseStyle();
+        const QPointer<const QWidget> owner = widget;
+        return lazyIcon([base, owner, icon] { return base ? base->standardIcon(icon, nullptr, owner) : QIcon(); });
+    }
+    return QProxyStyle::standardIcon(icon, option, widget);
 }
 
 void installApplicationStyle()

@@ -25,6 +25,10 @@ public:
     // are those of an active one, and a window that gains or loses the
     // activation has nothing to repaint.
     QPalette standardPalette() const override;
+    // Icons the windows are given but almost never show are made when first
+    // drawn (see lazyIcon).
+    QIcon standardIcon(StandardPixmap icon, const QStyleOption *option = nullptr,
+                       const QWidget *widget = nullptr) const override;
     void polish(QPalette &palette) override;
     using QProxyStyle::polish;
 };

@@ -3,9 +3,11 @@
 // pictures. Whatever it kept, each drawing must be the one the underlying
 // style makes for the widget as it is now.
 #include "shell/cachingstyle.h"
+#include "shell/lazyicon.h"
 
 #include <QApplication>
 #include <QLineEdit>
+#include <QPainter>
 #include <QScrollBar>
 #include <QStyleFactory>
 #include <QtTest>
@@ -112,6 +114,51 @@ private slots:
         bar.setOrientation(Qt::Horizontal);
         bar.resize(200, 17);
         compareWithPlainStyle(bar, *caching, *plain, ratio);
+    }
+
+    // An icon given lazily is made at the first question about it, once for
+    // every copy, and answers as the icon it stands for.
+    void aLazyIconIsMadeOnceWhenFirstAsked()
+    {
+        int made = 0;
+        QPixmap red(16, 16);
+        red.fill(Qt::red);
+        const QIcon lazy = nivra::lazyIcon([&made, red] {
+            ++made;
+            return QIcon(red);
+        });
+        const QIcon copy = lazy;
+        QCOMPARE(made, 0);
+        QVERIFY(!copy.isNull());
+        QCOMPARE(made, 1);
+        QCOMPARE(copy.pixmap(16).toImage().convertToFormat(QImage::Format_ARGB32),
+                 red.toImage().convertToFormat(QImage::Format_ARGB32));
+        QCOMPARE(lazy.availableSizes(), QList<QSize>{QSize(16, 16)});
+        QImage drawn(16, 16, QImage::Format_ARGB32);
+        drawn.fill(Qt::transparent);
+        QPainter painter(&drawn);
+        lazy.paint(&painter, drawn.rect());
+        painter.end();
+        QCOMPARE(drawn.pixelColor(8, 8), QColor(Qt::red));
+        QCOMPARE(made, 1);
+        QVERIFY(nivra::lazyIcon([] { return QIcon(); }).isNull());
+    }
+
+    // A menu bar's overflow button gets the style's own icon, read only
+    // when it is drawn.
+    void theOverflowIconIsTheBaseStylesReadWhenDrawn()
+    {
+        for (const QStyle::StandardPixmap which :
+             {QStyle::SP_ToolBarHorizontalExtensionButton, QStyle::SP_ToolBarVerticalExtensionButton}) {
+            const QIcon icon = caching->standardIcon(which);
+            const QIcon base = plain->standardIcon(which);
+            QCOMPARE(icon.availableSizes(), base.availableSizes());
+            for (const QSize &size : base.availableSizes())
+                QCOMPARE(icon.pixmap(size).toImage(), base.pixmap(size).toImage());
+        }
+        // Other icons come straight from the base style.
+        QCOMPARE(caching->standardIcon(QStyle::SP_DialogOkButton).pixmap(16).toImage(),
+                 plain->standardIcon(QStyle::SP_DialogOkButton).pixmap(16).toImage());
     }
 };
 
