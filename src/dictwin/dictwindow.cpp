@@ -310,6 +310,10 @@ void DictWindow::showAtStart()
     // that failed to open, is left to the activation, which reports it over
     // the window.
     const store::TableQueries &q = *m_profile.queries;
+    // The window manager answers about the frame while the list is filled
+    // and the first picture drawn.
+    if (!isMinimized())
+        askFrameAhead();
     if (!m_activated && ListReadAhead(store::plainQuery(q, q.listHeadwords)))
         Form_Activate();
     if (!isMinimized()) {

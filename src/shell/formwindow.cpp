@@ -115,17 +115,27 @@ void FormWindow::applySize()
         setWindowState(state);
 }
 
+void FormWindow::askFrameAhead()
+{
+    if (m_framePredicted || m_frameRequest)
+        return;
+    // The native window, so that the window manager can be asked about it.
+    winId();
+    if (windowHandle() && windowHandle()->frameMargins().isNull())
+        m_frameRequest = std::make_unique<FrameExtentsRequest>(windowHandle());
+}
+
 void FormWindow::fitBeforeShowing()
 {
     if (m_framePredicted)
         return;
+    askFrameAhead();
     m_framePredicted = true;
-    // The native window, so that the window manager can be asked about it.
-    winId();
-    if (windowHandle() && windowHandle()->frameMargins().isNull()) {
-        m_predictedMargins = predictedFrameMargins(windowHandle());
+    if (m_frameRequest && windowHandle() && windowHandle()->frameMargins().isNull()) {
+        m_predictedMargins = m_frameRequest->margins();
         m_placeInFrame = !m_predictedMargins.isNull();
     }
+    m_frameRequest.reset();
     if (!(windowState() & (Qt::WindowMinimized | Qt::WindowMaximized)))
         applySize();
 }

@@ -1,7 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "shell/frameextents.h"
+
 #include <QMainWindow>
+
+#include <memory>
 
 namespace nivra {
 
@@ -39,6 +43,11 @@ public:
     // screen at all, keeping whichever coordinate is already on the screen.
     void ensureOnScreen();
 
+    // Makes the native window and asks the window manager what frame it will
+    // put on, ahead of the first showing; the answer is taken when the window
+    // is shown, so the program can do other work while it comes.
+    void askFrameAhead();
+
 protected:
     void showEvent(QShowEvent *event) override;
     void moveEvent(QMoveEvent *event) override;
@@ -59,6 +68,7 @@ private:
     QMargins m_fittedMargins;
     // The frame the window manager announced before the window was framed.
     QMargins m_predictedMargins;
+    std::unique_ptr<FrameExtentsRequest> m_frameRequest;
     bool m_framePredicted = false;
     bool m_placeInFrame = false;
     bool m_sizePending = false;
