@@ -123,7 +123,7 @@ private slots:
     // damaged or missing shipped file gives the built-in values.
     void aDamagedFileFallsBackToTheDesignedValues()
     {
-        for (const QString window : {QStringLiteral("frmdict"), QStringLiteral("frmengdict")}) {
+        for (const QString &window : {QStringLiteral("frmdict"), QStringLiteral("frmengdict")}) {
             const std::optional<FormData> designed = FormData::Read(QStringLiteral(":/forms/%1.ini").arg(window));
             QVERIFY(designed);
             const ListPropertyBag expected = designed->control(QStringLiteral("cmbmain"));
