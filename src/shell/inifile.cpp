@@ -508,6 +508,17 @@ void IniFile::setValue(QStringView sectionName, QStringView keyName, const QStri
         if (inSection && (line.isSection || !line.key.isEmpty()))
             after = i;
     }
+    if (after >= 0 && m_lines[size_t(after)].isSection) {
+        // A header that runs open to the end of the file (an unclosed quote
+        // in its name) would name another section once closed: the key goes
+        // under a header of its own instead. Nothing follows such a header,
+        // so no value changes with its name.
+        Line closed;
+        closed.text = m_lines[size_t(after)].text;
+        closeLineEnd(closed);
+        if (closed.text != m_lines[size_t(after)].text)
+            after = -1;
+    }
     if (after >= 0) {
         closeLineEnd(m_lines[size_t(after)]);
         m_lines.insert(m_lines.begin() + after + 1, std::move(added));

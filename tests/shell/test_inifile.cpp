@@ -161,6 +161,29 @@ private slots:
         QCOMPARE(show(qtValue(after, QStringLiteral("X"), QStringLiteral("k"))), QStringLiteral("[2]"));
     }
 
+    // A section header open to the end of the file (an unclosed quote in its
+    // name) would name another section once closed: a key set in it still
+    // reads back, as Qt reads it too, and the other values stay.
+    void aKeyAddedUnderAHeaderOpenToTheEndReadsBack_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("section");
+        QTest::newRow("quote in the name") << QByteArray("[W]\nv=1\n\n[a\", b\n") << QStringLiteral("a\", b");
+        QTest::newRow("quote, no line break") << QByteArray("[W]\nv=1\n[q\"") << QStringLiteral("q\"");
+    }
+    void aKeyAddedUnderAHeaderOpenToTheEndReadsBack()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, section);
+        IniFile file = IniFile::parse(bytes);
+        file.setValue(section, u"k", QStringLiteral("2"));
+        const QByteArray after = file.serialize();
+        QCOMPARE(show(IniFile::parse(after).value(section, u"k")), QStringLiteral("[2]"));
+        QCOMPARE(show(qtValue(after, section, QStringLiteral("k"))), QStringLiteral("[2]"));
+        QCOMPARE(show(IniFile::parse(after).value(u"W", u"v")), QStringLiteral("[1]"));
+        QCOMPARE(IniFile::parse(after).serialize(), after);
+    }
+
     // A file Qt wrote is read back whole, and Qt reads what the store saved.
     void theSettingsStoreSharesItsFileWithQt()
     {
