@@ -520,9 +520,29 @@ void IniFile::setValue(QStringView sectionName, QStringView keyName, const QStri
             after = -1;
     }
     if (after >= 0) {
+        // Lines that run on (a quote left open across line breaks) can make
+        // the file's sections other than they look line by line; the key is
+        // kept under its section only where it reads back from there.
+        // The copies share their text with the lines until one is changed.
+        std::vector<Line> before = m_lines;
+        Line kept = added;
         closeLineEnd(m_lines[size_t(after)]);
         m_lines.insert(m_lines.begin() + after + 1, std::move(added));
-        return;
+        QByteArray written = serialize();
+        const bool readsBack = IniFile::parse(written).value(section, key) == value;
+        wipeSecret(written);
+        const auto wipeIfOwn = [](QByteArray &text, const QByteArray &other) {
+            if (text.constData() != other.constData())
+                wipeSecret(text);
+        };
+        if (readsBack) {
+            wipeIfOwn(before[size_t(after)].text, m_lines[size_t(after)].text);
+            return;
+        }
+        wipeIfOwn(m_lines[size_t(after)].text, before[size_t(after)].text);
+        m_lines.erase(m_lines.begin() + after + 1);
+        m_lines[size_t(after)] = std::move(before[size_t(after)]);
+        added = std::move(kept);
     }
     if (!m_lines.empty())
         closeLineEnd(m_lines.back());
