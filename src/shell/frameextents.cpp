@@ -125,9 +125,4 @@ QMargins FrameExtentsRequest::margins()
     return m_answered ? m_margins : QMargins();
 }
 
-QMargins predictedFrameMargins(QWindow *window)
-{
-    return FrameExtentsRequest(window).margins();
-}
-
 } // namespace nivra

@@ -48,7 +48,4 @@ private:
     QElapsedTimer m_asked;
 };
 
-// Asks and waits for the answer at once.
-QMargins predictedFrameMargins(QWindow *window);
-
 } // namespace nivra

@@ -508,21 +508,11 @@ void IniFile::setValue(QStringView sectionName, QStringView keyName, const QStri
         if (inSection && (line.isSection || !line.key.isEmpty()))
             after = i;
     }
-    if (after >= 0 && m_lines[size_t(after)].isSection) {
-        // A header that runs open to the end of the file (an unclosed quote
-        // in its name) would name another section once closed: the key goes
-        // under a header of its own instead. Nothing follows such a header,
-        // so no value changes with its name.
-        Line closed;
-        closed.text = m_lines[size_t(after)].text;
-        closeLineEnd(closed);
-        if (closed.text != m_lines[size_t(after)].text)
-            after = -1;
-    }
     if (after >= 0) {
-        // Lines that run on (a quote left open across line breaks) can make
-        // the file's sections other than they look line by line; the key is
-        // kept under its section only where it reads back from there.
+        // Lines that run on (a quote left open across line breaks, a header
+        // open to the end that closing would rename) can make the file's
+        // sections other than they look line by line; the key is kept under
+        // its section only where it reads back from there.
         // The copies share their text with the lines until one is changed.
         std::vector<Line> before = m_lines;
         Line kept = added;
